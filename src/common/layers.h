@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+namespace vant::layers {
+
+constexpr int Default = 0;  ///< Also the player, while enemies are to ignore him.
+constexpr int Hidden = 2;   ///< Rays pass through it unless they ask for it.
+constexpr int Interface = 5;
+constexpr int Spider = 6;
+constexpr int PickupObject = 8;    ///< Loose things that can be picked up.
+constexpr int ExamineObject = 9;   ///< What the player holds or has stored.
+constexpr int PutBackObject = 10;  ///< Spots where a thing can be put back.
+constexpr int Suelo = 11;          ///< The floor.
+constexpr int Prop = 13;
+constexpr int VisionBlocker = 15;
+constexpr int Player = 18;  ///< The player, while enemies can see him.
+constexpr int QuietSurface = 19;
+constexpr int SecondQuietSurface = 20;
+constexpr int MiniGameItem = 21;
+constexpr int Driver = 23;  ///< The player at the wheel of the escape car.
+constexpr int Weapon = 26;
+constexpr int ItemHint = 28;
+
+/// The number of the layer with that name, or -1.
+int byName(std::string_view name);
+
+}  // namespace vant::layers

@@ -1,0 +1,7 @@
+#include "scenes/catalog.h"
+
+namespace vant {
+
+void registerGameScenes() {}
+
+}  // namespace vant

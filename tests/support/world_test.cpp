@@ -1,0 +1,95 @@
+#include "support/world_test.h"
+
+#include <cstdlib>
+
+namespace vant {
+namespace {
+
+using namespace std::chrono_literals;
+constexpr WallTime kTestDate = std::chrono::sys_days(2030y / 3 / 14) + 12h;
+
+std::filesystem::path makeTemporaryFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "vantorkesh-test-XXXXXX";
+    if (!mkdtemp(path.data())) throw std::runtime_error("cannot create " + path);
+    return path;
+}
+
+}  // namespace
+
+WorldTest::WorldTest(WorldOptions worldOptions) : options(std::move(worldOptions)) {
+    // VANTORKESH_TEST_LOG=1 shows the whole log of a test as it runs.
+    setLogSink([this, echo = std::getenv("VANTORKESH_TEST_LOG") != nullptr](LogLevel level, std::string_view text) {
+        if (echo) fmt::print("{}\n", text);
+        log_.push_back({level, std::string(text)});
+    });
+    options.dataFolder = makeTemporaryFolder();
+    restartWorld();
+}
+
+WorldTest::~WorldTest() {
+    quitWorld();
+    setLogSink({});
+    std::filesystem::remove_all(options.dataFolder);
+
+    std::map<std::string, int> errors;
+    for (const Line& line : log_) {
+        if (line.level == LogLevel::Error && !line.expected) ++errors[line.text];
+    }
+    for (const auto& [text, count] : errors) ADD_FAILURE() << "Logged error (" << count << " times): " << text;
+}
+
+void WorldTest::restartWorld() {
+    const WallTime now = world_ ? wallClock() : kTestDate;
+    quitWorld();
+    world_ = std::make_unique<World>(options);
+    setWallClock(now);
+}
+
+void WorldTest::stepFrames(int count) {
+    for (int i = 0; i < count; ++i) world_->step();
+}
+
+void WorldTest::stepSeconds(float duration) {
+    (void)stepUntil([] { return false; }, duration);
+}
+
+bool WorldTest::stepUntil(const std::function<bool()>& condition, float limit) {
+    for (double elapsed = 0; !condition(); elapsed += unscaledFrameTime()) {
+        if (elapsed + 1e-4 >= limit) return false;
+        world_->step();
+    }
+    return true;
+}
+
+float WorldTest::secondsUntil(const std::function<bool()>& condition, float limit) {
+    const float start = unscaledTime();
+    EXPECT_TRUE(stepUntil(condition, limit)) << "still waiting after " << limit << " s";
+    return unscaledTime() - start;
+}
+
+void WorldTest::wire(const std::function<void()>& build) {
+    const Wiring wiring;
+    build();
+}
+
+bool WorldTest::wasLogged(LogLevel level, std::string_view text) const {
+    return std::ranges::any_of(
+        log_, [&](const Line& line) { return line.level == level && line.text.find(text) != text.npos; });
+}
+
+void WorldTest::expectError(std::string_view text) {
+    EXPECT_TRUE(wasLogged(LogLevel::Error, text)) << "no error mentions: " << text;
+    for (Line& line : log_) line.expected |= line.text.find(text) != text.npos;
+}
+
+bool WorldTest::hasUnexpectedErrors() const {
+    return std::ranges::any_of(log_, [](const Line& line) { return line.level == LogLevel::Error && !line.expected; });
+}
+
+}  // namespace vant
+
+void glm::PrintTo(const vec2& vector, std::ostream* out) { *out << fmt::format("({}, {})", vector.x, vector.y); }
+
+void glm::PrintTo(const vec3& vector, std::ostream* out) {
+    *out << fmt::format("({}, {}, {})", vector.x, vector.y, vector.z);
+}
