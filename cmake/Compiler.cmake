@@ -6,12 +6,12 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Designated initialisers are how options are passed here, and they leave most fields at their defaults.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# GCC 12 sees uninitialised values and overlapping copies inside std::variant and std::string that are not there.
+add_compile_options(-Wno-maybe-uninitialized -Wno-restrict)
 
 option(VANTORKESH_SANITIZE "Check addresses and undefined behaviour at run time" OFF)
 if(VANTORKESH_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    # The instrumentation makes GCC see uninitialised values inside the standard library that are not there.
-    add_compile_options(-Wno-maybe-uninitialized)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()

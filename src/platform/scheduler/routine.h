@@ -84,8 +84,8 @@ struct Routine::promise_type {
     promise_type() = default;
     /// A routine may be started on another component than the one whose method it is, and must not outlive either.
     template <class Self, class... Args>
-    requires std::derived_from<std::remove_cvref_t<Self>, Referent> promise_type(Self&& self, Args&...)
-        : subject(&self), hasSubject(true) {}
+    requires std::convertible_to<Self, const Referent&> promise_type(Self&& self, Args&...)
+        : subject(&static_cast<const Referent&>(self)), hasSubject(true) {}
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() const { return {}; }
