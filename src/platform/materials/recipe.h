@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/renderer/forward.h"
+#include "platform/statements.h"
+
+namespace vant {
+
+/// One entry of the material library. It is painted when it is first asked for its texture or colour.
+class MaterialRecipe {
+public:
+    explicit MaterialRecipe(const Statement& header);
+
+    /// How many metres its texture covers. A picture has none, and is shown whole.
+    std::optional<float> size;
+    bool seeThrough = false;
+    bool cutout = false;
+
+    const TexturePtr& texture() const;
+    Vec3 averageColor() const;
+
+private:
+    std::vector<Statement> strokes_;
+    int side_;
+    mutable TexturePtr texture_;
+    mutable Vec3 averageColor_;
+};
+
+/// Null when the library has none of that name.
+const MaterialRecipe* findMaterialRecipe(std::string_view name);
+std::vector<std::string> materialNames();
+
+}  // namespace vant
