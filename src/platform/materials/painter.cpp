@@ -41,10 +41,10 @@ public:
 
     void apply(const Statement& stroke) {
         static const std::map<std::string_view, void (Painter::*)(const Statement&)> kStrokes{
-            {"fill", &Painter::fill},   {"fade", &Painter::fade},       {"noise", &Painter::noise},
-            {"stain", &Painter::stain}, {"tiles", &Painter::tiles},     {"stripes", &Painter::stripes},
-            {"cells", &Painter::cells}, {"spiral", &Painter::spiral},   {"rect", &Painter::rect},
-            {"oval", &Painter::oval},   {"line", &Painter::line},       {"scribble", &Painter::scribble},
+            {"fill", &Painter::fill},   {"fade", &Painter::fade},        {"noise", &Painter::noise},
+            {"stain", &Painter::stain}, {"tiles", &Painter::tiles},      {"stripes", &Painter::stripes},
+            {"cells", &Painter::cells}, {"spiral", &Painter::spiral},    {"rect", &Painter::rect},
+            {"oval", &Painter::oval},   {"line", &Painter::line},        {"scribble", &Painter::scribble},
             {"text", &Painter::text},   {"vignette", &Painter::vignette}};
         const auto found = kStrokes.find(stroke.word);
         if (found == kStrokes.end()) stroke.fail("there is no stroke \"" + stroke.word + "\"");
@@ -59,7 +59,8 @@ private:
         const int side = painting.side;
         for (int y = 0; y < side; ++y) {
             for (int x = 0; x < side; ++x) {
-                visit(painting.pixels[y * side + x], Vec2((float(x) + 0.5f) / float(side), (float(y) + 0.5f) / float(side)));
+                visit(painting.pixels[y * side + x],
+                      Vec2((float(x) + 0.5f) / float(side), (float(y) + 0.5f) / float(side)));
             }
         }
     }
@@ -164,7 +165,8 @@ private:
 
     void fillRect(Vec2 center, Vec2 size, Color color, float outline = 0) {
         eachPixel([&](Color& pixel, Vec2 at) {
-            const float depth = std::min(size.x / 2 - std::abs(at.x - center.x), size.y / 2 - std::abs(at.y - center.y));
+            const float depth =
+                std::min(size.x / 2 - std::abs(at.x - center.x), size.y / 2 - std::abs(at.y - center.y));
             blend(pixel, color, inside(outline > 0 ? std::min(depth, outline - depth) : depth));
         });
     }
@@ -208,7 +210,8 @@ private:
             if (std::min(local.x, local.y) < 0 || std::max(local.x, local.y) > 1) return;
             const int row = int(local.y * float(rows)), letter = int(local.x * size.x / size.y * float(rows) * 2);
             if (local.x > 0.55f + 0.5f * scatter(row, 0, seed_) || scatter(row, letter, seed_ + 1) < 0.2f) return;
-            blend(pixel, color, inside((0.2f - std::abs(fraction(local.y * float(rows)) - 0.5f)) * size.y / float(rows)));
+            blend(pixel, color,
+                  inside((0.2f - std::abs(fraction(local.y * float(rows)) - 0.5f)) * size.y / float(rows)));
         });
     }
 

@@ -139,7 +139,8 @@ Shapes& Shapes::tube(const std::vector<Vec3>& points, float radius, float endRad
             const Vec3 out = frame * Vec3(std::sin(angle), 0, std::cos(angle));
             // Sliding along the pipe onto the mitre keeps its thickness round a bend.
             const Vec3 offset = out - heading * dot(out, mitre) / std::max(dot(heading, mitre), 0.3f);
-            rings[index].push_back({points[index] + offset * thickness, normalized(offset), {angle * radius, travelled}});
+            rings[index].push_back(
+                {points[index] + offset * thickness, normalized(offset), {angle * radius, travelled}});
         }
         frame = rotationBetween(heading, onward) * frame;
         heading = onward;
@@ -149,8 +150,9 @@ Shapes& Shapes::tube(const std::vector<Vec3>& points, float radius, float endRad
 
     const auto cap = [&](const std::vector<Corner>& rim, Vec3 outwards) {
         for (int i = 1; i + 1 < sides_; i += 2) {
-            addFlatFace({rim[0].position, rim[i].position, rim[i + 1].position, rim[std::min(i + 2, sides_ - 1)].position},
-                        outwards);
+            addFlatFace(
+                {rim[0].position, rim[i].position, rim[i + 1].position, rim[std::min(i + 2, sides_ - 1)].position},
+                outwards);
         }
     };
     cap(rings.front(), points[0] - points[1]);
