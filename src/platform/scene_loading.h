@@ -32,7 +32,7 @@ public:
     bool isDone() const;
 
 private:
-    friend class SceneLoader;
+    friend class SceneSwitcher;
 
     uint64_t id_ = 0;
 };

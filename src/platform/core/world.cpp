@@ -1,7 +1,7 @@
 #include "platform/world.h"
 
 #include "platform/scene.h"
-#include "platform/scene/scene_loader.h"
+#include "platform/scene/scene_switcher.h"
 #include "platform/scene/scene_tree.h"
 #include "platform/scheduler/clock.h"
 #include "platform/scheduler/delayed_calls.h"
@@ -12,7 +12,7 @@ namespace vant {
 struct World::Core {
     Clock clock;
     SceneTree tree;
-    SceneLoader loader;
+    SceneSwitcher loader;
     RoutineRunner routines;
     DelayedCalls calls;
 };
@@ -115,7 +115,7 @@ World& world() {
 
 Clock& worldClock() { return world().core().clock; }
 SceneTree& sceneTree() { return world().core().tree; }
-SceneLoader& sceneLoader() { return world().core().loader; }
+SceneSwitcher& sceneLoader() { return world().core().loader; }
 RoutineRunner& routineRunner() { return world().core().routines; }
 DelayedCalls& delayedCalls() { return world().core().calls; }
 

@@ -7,7 +7,7 @@
 namespace vant {
 
 /// Knows the scenes by name, and swaps one for another between frames.
-class SceneLoader {
+class SceneSwitcher {
 public:
     std::vector<SceneDefinition> catalog;
     std::string currentName;
@@ -35,6 +35,6 @@ private:
     uint64_t requests_ = 0;
 };
 
-SceneLoader& sceneLoader();
+SceneSwitcher& sceneLoader();
 
 }  // namespace vant

@@ -1,4 +1,4 @@
-#include "platform/scene/scene_loader.h"
+#include "platform/scene/scene_switcher.h"
 
 #include "platform/scene.h"
 #include "platform/scene/scene_tree.h"
@@ -28,12 +28,12 @@ void attempt(const SceneDefinition& scene, const std::function<void()>& work) {
 
 }  // namespace
 
-size_t SceneLoader::Pending::framesNeeded() const {
+size_t SceneSwitcher::Pending::framesNeeded() const {
     // The frames that only show the loading screen come first, so that it is up before the slow ones.
     return inBackground ? kFewestBackgroundFrames + scene.preparations.size() : 0;
 }
 
-SceneLoad SceneLoader::request(std::string_view name, bool inBackground) {
+SceneLoad SceneSwitcher::request(std::string_view name, bool inBackground) {
     SceneLoad load;
     const SceneDefinition* scene = findScene(name);
     if (!scene) {
@@ -45,12 +45,12 @@ SceneLoad SceneLoader::request(std::string_view name, bool inBackground) {
     return load;
 }
 
-float SceneLoader::progressOf(uint64_t load) const {
+float SceneSwitcher::progressOf(uint64_t load) const {
     if (!pending_ || load != requests_) return 1;
     return kProgressWhenReady * inverseLerp(0, float(pending_->framesNeeded()), float(pending_->framesSpent));
 }
 
-void SceneLoader::advance() {
+void SceneSwitcher::advance() {
     if (!pending_) return;
     const SceneDefinition& scene = pending_->scene;
     if (pending_->framesSpent < pending_->framesNeeded()) {
@@ -61,7 +61,7 @@ void SceneLoader::advance() {
     replaceScene(std::exchange(pending_, std::nullopt)->scene);
 }
 
-void SceneLoader::replaceScene(const SceneDefinition& scene) {
+void SceneSwitcher::replaceScene(const SceneDefinition& scene) {
     sceneTree().destroyScene();
     world().runSystems(Phase::BetweenScenes);
     currentName = scene.name;

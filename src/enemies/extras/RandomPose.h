@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vant {
+
+class Animator;
+
+/// Picks one of an animator's idle poses at random. Give it to a state as its entry behaviour.
+struct RandomPose {
+    std::string m_parameterName = "idleAnimID";
+    std::vector<int> m_stateIDArray = {0, 1, 2, 3};
+
+    void operator()(Animator& animator) const;
+};
+
+}  // namespace vant
