@@ -45,7 +45,8 @@ struct ParticleStyle {
     bool glows = true;
 };
 
-/// A particle system. Its operations reach the emitters on the objects below it too.
+/// A particle system. It gives its object a renderer when it wakes. Playing, stopping and clearing reach the emitters
+/// on the objects below it too.
 class ParticleEmitter : public Staged {
 public:
     explicit ParticleEmitter(ParticleStyle particleStyle = {});
@@ -82,6 +83,8 @@ public:
     };
     /// Oldest first.
     std::vector<Sprite> sprites() const;
+    /// A box in the world that holds them all.
+    Bounds bounds() const;
 
 private:
     /// All else follows from these and its age, so a particle that nobody draws costs nothing.
@@ -92,12 +95,14 @@ private:
         float lifetime;
     };
 
+    void onWake() override;
     void onEnable() override;
     void onDisable() override;
     void advance(float seconds) override;
 
     void begin();
-    void emit(float age);
+    void emit(float age, Vec3 place);
+    void emitOver(float seconds);
     Sprite spriteOf(const Particle& particle) const;
 
     std::vector<Particle> particles_;
@@ -107,6 +112,7 @@ private:
     float owed_ = 0;
     bool emitting_ = false;
     bool burstIsDue_ = false;
+    Vec3 lastPlace_;
 };
 
 }  // namespace vant

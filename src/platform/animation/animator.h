@@ -48,6 +48,8 @@ public:
         State& atSpeed(float factor);
         /// A gait then follows the object's real speed over the ground, in place of any playback speed.
         State& pacedByMovement();
+        /// Transitions wait until its clip has ended.
+        State& uninterrupted();
         /// Adds an event to the clip.
         State& at(float seconds, std::string event);
         State& atEnd(std::string event) { return at(clip_.length(), std::move(event)); }
@@ -61,6 +63,7 @@ public:
         Puppet::Binding binding_;
         float speed_ = 1;
         bool paced_ = false;
+        bool uninterrupted_ = false;
     };
 
     Animator() : Staged(Phase::Animators) {}
@@ -68,8 +71,6 @@ public:
     float speed = 1;
     /// Whether a travelling clip carries the object forward.
     bool rootMotion = false;
-    /// Seconds over which it takes its objects back from wherever they were left while it was disabled.
-    float resumeFade = 0;
 
     State& addState(std::string name, Clip clip = {});
     /// Named after the clip.
@@ -102,14 +103,12 @@ public:
 
 private:
     void onWake() override { bindNewStates(); }
-    void onEnable() override;
-    void onDisable() override;
+    void onDisable() override { lastPlace_.reset(); }
     void advance(float seconds) override;
 
     void bindNewStates();
     State* findState(std::string_view name);
     void enter(State& next, float fade, float startShare);
-    void beginFade(float seconds);
     void takeTransition();
     bool isOpen(const Transition& transition) const;
     float playbackRate(float seconds);

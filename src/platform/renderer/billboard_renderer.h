@@ -26,9 +26,10 @@ public:
 
     Bounds bounds() const override;
 
-private:
+protected:
     void submit(rendering::DrawList& list) override;
 
+private:
     Mesh quads_;
 };
 
