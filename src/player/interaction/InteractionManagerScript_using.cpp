@@ -1,0 +1,148 @@
+#include "player/interaction/InteractionManagerScript.h"
+
+#include "common/tags.h"
+#include "enemies/director/GestorIA.h"
+#include "player/interaction/InteractableDockScript.h"
+#include "player/interaction/InteractableInventoryItemScript.h"
+#include "player/interaction/TarnInteraccionActivar.h"
+#include "player/interaction/TarnteractableJournalScript.h"
+#include "player/inventory/InventoryManagerScript.h"
+#include "player/inventory/TarnAttachedNote.h"
+#include "puzzles/christmas/BarrilExplosivo.h"
+#include "puzzles/christmas/DetonadorExplosivo.h"
+
+namespace vant {
+
+using enum eInteractionType;
+
+void InteractionManagerScript::DoInteractAction() {
+    const Ref<BaseInteraccion> target = currentInteractable();
+    if (!currentHeldObject) {
+        lastObjectHeldRotation = {};
+        if (target) interactWithEmptyHands(*target);
+    } else if (currentPutbackObject) {
+        Depositar();
+    } else if (target) {
+        interactWithFullHands(*target);
+    }
+}
+
+void InteractionManagerScript::interactWithEmptyHands(BaseInteraccion& target) {
+    Object& used = target.object();
+    switch (target.interactionType) {
+        case PICKUP: takeFromWorld(*used.get<InteractablePickupScript>()); break;
+        case INVENTORY:
+            if (isPlacedBarrel(used)) {
+                logInfo("⚠️ No puedes coger un barril que ya está colocado en su sitio");
+                return;
+            }
+            if (const auto item = used.get<InteractableInventoryItemScript>(); item->pickupPermitted)
+                takeFromWorld(*item);
+            break;
+        case STATIC: target.interact(); break;
+        case PHOTO:
+            used.get<TarnteractableJournalScript>()->activateJournal();
+            endZoom();
+            retrieveNote(used);
+            break;
+        case ACTIVATE:
+            retrieveNote(used);
+            attemptActivation(used);
+            break;
+        case DOCK: useDock(target); break;
+        default: break;
+    }
+    updateObjectHighlights();
+}
+
+void InteractionManagerScript::interactWithFullHands(BaseInteraccion& target) {
+    Object& used = target.object();
+    if (!target.interactionsAllowedWhenHoldingObject()) {
+        if (target.interactionType == STATIC) return target.interact();
+        if (target.interactionType == INVENTORY) fitHeldDetonator(used);
+        return updateObjectHighlights();
+    }
+    switch (target.interactionType) {
+        case SPIRAL: logInfo("DFetenido"); break;
+        case STATIC:
+            retrieveNote(used);
+            target.interact();
+            break;
+        case ACTIVATE:
+            retrieveNote(used);
+            attemptActivation(used);
+            break;
+        case DOCK: useDock(target); break;
+        default: break;
+    }
+    updateObjectHighlights();
+}
+
+void InteractionManagerScript::takeFromWorld(InteractablePickupScript& pickup) {
+    retrieveNote(pickup.object());
+    pickup.doPickupPutdown(false);
+    moveObjectToPlayersHand(pickup.object());
+    releaseInteractable();
+    endZoom();
+}
+
+void InteractionManagerScript::useDock(BaseInteraccion& target) {
+    if (!GestorIA::Instance->mePuedoEsconde) return;
+    DockPlayer(*target.object().get<InteractableDockScript>());
+    retrieveNote(target.object());
+}
+
+void InteractionManagerScript::endZoom() {
+    cameraZoomedIn = false;
+    restorePreviousMouseSensitivity(false);
+}
+
+bool InteractionManagerScript::isPlacedBarrel(const Object& item) {
+    const Ref<BarrilExplosivo> barrel = item.get<BarrilExplosivo>();
+    return item.tag == tags::Barrel && barrel && barrel->isPlaced;
+}
+
+void InteractionManagerScript::fitHeldDetonator(Object& barrel) {
+    const Ref<BarrilExplosivo> explosive = barrel.get<BarrilExplosivo>();
+    if (barrel.tag != tags::Barrel || !explosive || explosive->hasDetonator) return;
+    if (!currentHeldObject->get<DetonadorExplosivo>()) return;
+    explosive->AttachDetonator();
+    destroyHeldObject();
+}
+
+void InteractionManagerScript::retrieveNote(Object& noteCarrier) {
+    const Ref<TarnAttachedNote> note = noteCarrier.get<TarnAttachedNote>();
+    if (!note || note->collected) return;
+    showNotification("New note '" + note->NoteTitle() + "' added");
+    inventoryManager->addNoteEntry(note->collectNote());
+}
+
+void InteractionManagerScript::attemptActivation(Object& objectToActivate) {
+    using Mode = TarnInteraccionActivar::eInventoryRequirementMode;
+    const Ref<TarnInteraccionActivar> lock = objectToActivate.get<TarnInteraccionActivar>();
+    if (!lock) {
+        logError(
+            "KELInteractionManagerScript.attemptActivation():: Given non-Activate type object called '{}'. No "
+            "activation will take place.",
+            objectToActivate.name);
+        return;
+    }
+    const bool isSwitchingOff = lock->eventFireType == GenericEvent::eEventFireType::TOGGLE && lock->toggleOn;
+    if (!lock->requiereObjetoInventario && !(isSwitchingOff && lock->toggleOffRequiresInventory))
+        return lock->activate();
+
+    const eInventoryItems kind = lock->requiredItemType;
+    const int quantity = lock->requiredInventoryQuantity;
+    const auto held = currentHeldObject ? currentHeldObject->get<InteractableInventoryItemScript>() : nullptr;
+    if (lock->requiredToBeInHand != Mode::IN_INVENTORY && held && held->inventoryItemType == kind) {
+        if (lock->removeOnUse) destroyHeldObject();
+        lock->activate();
+    } else if (lock->requiredToBeInHand != Mode::IN_HAND && inventoryManager->inventoryQuantity(kind) >= quantity) {
+        if (lock->removeOnUse) inventoryManager->destroyInventoryItemsOfType(kind, quantity);
+        lock->activate();
+    } else {
+        lock->failToActivate();
+    }
+}
+
+}  // namespace vant
