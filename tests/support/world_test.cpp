@@ -72,6 +72,14 @@ void WorldTest::wire(const std::function<void()>& build) {
     build();
 }
 
+std::vector<std::string> WorldTest::logged(LogLevel level) const {
+    std::vector<std::string> texts;
+    for (const Line& line : log_) {
+        if (line.level == level) texts.push_back(line.text);
+    }
+    return texts;
+}
+
 bool WorldTest::wasLogged(LogLevel level, std::string_view text) const {
     return std::ranges::any_of(
         log_, [&](const Line& line) { return line.level == level && line.text.find(text) != text.npos; });

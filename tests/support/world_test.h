@@ -32,6 +32,7 @@ protected:
     void restartWorld();
     void quitWorld() { world_.reset(); }
 
+    std::vector<std::string> logged(LogLevel level) const;
     /// Whether a line of that level containing `text` has been logged.
     bool wasLogged(LogLevel level, std::string_view text) const;
     /// Checks that an error containing `text` has been logged, and accepts all such errors so far.

@@ -1,0 +1,155 @@
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/device.h"
+#include "platform/json.h"
+#include "platform/localization.h"
+#include "platform/preferences.h"
+#include "platform/scene_loading.h"
+#include "platform/storage.h"
+#include "support/world_test.h"
+
+namespace vant {
+namespace {
+
+class Preferences : public WorldTest {
+protected:
+    std::filesystem::path file() const { return options.dataFolder / "preferences.json"; }
+    std::string stored() const { return readFile(file()).value_or(""); }
+    void restartWith(const std::string& contents) {
+        quitWorld();
+        std::ofstream(file()) << contents;
+        restartWorld();
+    }
+};
+
+TEST_F(Preferences, KeepTheirValuesAndTypesOverARestart) {
+    prefs::setInt("day", -3);
+    prefs::setFloat("volume", 1);
+    prefs::setString("name", "Ñu \"quoted\"\n");
+    restartWorld();
+    EXPECT_EQ(prefs::getInt("day"), -3);
+    EXPECT_EQ(prefs::getFloat("volume"), 1);
+    EXPECT_EQ(prefs::getString("name"), "Ñu \"quoted\"\n");
+    EXPECT_EQ(prefs::getInt("volume", 7), 7);
+    EXPECT_EQ(prefs::getFloat("name", 7), 7);
+    EXPECT_FALSE(prefs::has("missing"));
+}
+
+TEST_F(Preferences, AreWrittenOnASceneChangeAndOnLosingFocus) {
+    registerScene({"next", [] {}});
+    prefs::setInt("first", 1);
+    loadScene("next");
+    stepFrames();
+    EXPECT_THAT(stored(), testing::HasSubstr("first"));
+    prefs::setInt("second", 1);
+    world().setFocused(false);
+    EXPECT_THAT(stored(), testing::HasSubstr("second"));
+}
+
+TEST_F(Preferences, ACorruptFileIsSetAsideAndNeverOverwritten) {
+    const std::string corrupt[] = {"", "{\"day\": 3", "[1, 2]", std::string(100000, '['), "\xff\xfe"};
+    for (const std::string& contents : corrupt) {
+        restartWith(contents);
+        EXPECT_EQ(prefs::getInt("day", 9), 9);
+        prefs::setInt("day", 1);
+    }
+    quitWorld();
+    EXPECT_TRUE(wasLogged(LogLevel::Warning, "set aside"));
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(options.dataFolder)) kept.push_back(*readFile(entry));
+    EXPECT_THAT(kept, testing::IsSupersetOf(corrupt));
+}
+
+TEST_F(Preferences, MutatedFilesNeverCrashTheReader) {
+    const std::string sound = R"({"day":3,"volume":0.5,"name":"a\u00f1","big":1e300,"odd":[1,{"x":null}]})";
+    Random random(5);
+    for (int i = 0; i < 300; ++i) {
+        std::string mutated = sound;
+        mutated[size_t(random.integer(0, int(sound.size())))] = char(random.next());
+        restartWith(mutated);
+        EXPECT_TRUE(std::isfinite(prefs::getFloat("big") + prefs::getFloat("volume")));
+    }
+}
+
+TEST_F(Preferences, AFullDiskLosesNothingAndTheNextSaveCatchesUp) {
+    prefs::setInt("day", 1);
+    prefs::save();
+    const std::string before = stored();
+
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{4, usual.rlim_max};
+    signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    prefs::setInt("day", 2);
+    prefs::save();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    expectError("could not be written");
+    EXPECT_EQ(stored(), before);
+
+    restartWorld();
+    EXPECT_EQ(prefs::getInt("day"), 2);
+}
+
+TEST_F(Preferences, AKillDuringASaveLeavesTheOldOrTheNewValues) {
+    const auto saveRound = [](int round) {
+        prefs::setInt("round", round);
+        prefs::setString("ballast", std::string(20000, 'x'));
+        prefs::setInt("same round", round);
+        prefs::save();
+    };
+    saveRound(0);
+    for (int kills = 0; kills < 200; ++kills) {
+        const pid_t saver = fork();
+        for (int round = 1; saver == 0; ++round) saveRound(round);
+        usleep(useconds_t(1000 + kills * 23));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        restartWorld();
+        ASSERT_EQ(prefs::getInt("round", -1), prefs::getInt("same round", -2));
+    }
+}
+
+TEST(JsonText, ComesBackAsItWasWrittenAndWrongTypesReadAsNothing) {
+    const std::string text = R"({"level":3,"huge":9000000000,"half":0.5,"tags":["a",true,null,{}],"inner":{"x":[]}})";
+    const Json json = Json::parse(text).value();
+    EXPECT_EQ(json.text(), text);
+    EXPECT_EQ(json["level"].asInt(), 3);
+    EXPECT_FALSE(json["huge"].asInt());
+    EXPECT_FALSE(json["half"].asInt());
+    EXPECT_FALSE(json["tags"]["missing"]["deeper"].asString());
+}
+
+using Texts = WorldTest;
+
+TEST_F(Texts, FollowTheRememberedLanguageAndFallBackToTheKey) {
+    EXPECT_EQ(translate("LanguageName"), "English");
+    setLanguage("Spanish");
+    setLanguage("Klingon");
+    expectError("no language named 'Klingon'");
+    restartWorld();
+    EXPECT_EQ(translate("LanguageName"), "Español");
+    EXPECT_EQ(translate("Already translated"), "Already translated");
+    EXPECT_FALSE(hasTranslation("Already translated"));
+}
+
+using Links = WorldTest;
+
+TEST_F(Links, AreOpenedOnlyIfTheyAreWebAddresses) {
+    std::vector<std::string> opened;
+    device::setLinkOpener([&](const std::string& address) { return opened.push_back(address), true; });
+    for (const char* address : {"https://a.example/?x=1", "file:///etc/passwd", "", "-rf", "javascript:alert(1)",
+                                "http://a.example/ --flag", " https://a.example", "http://a.example"}) {
+        device::openLink(address);
+    }
+    EXPECT_THAT(opened, testing::ElementsAre("https://a.example/?x=1", "http://a.example"));
+}
+
+}  // namespace
+}  // namespace vant
