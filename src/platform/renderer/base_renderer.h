@@ -49,6 +49,7 @@ private:
 
     /// Adds its triangles for a camera that has it in view.
     virtual void submit(rendering::DrawList& list) = 0;
+    virtual bool showsThroughWalls() const;
 
     std::vector<MaterialPtr> materials_;
     std::vector<std::weak_ptr<Material>> ownMaterials_;

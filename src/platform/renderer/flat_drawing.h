@@ -76,6 +76,7 @@ public:
 
 private:
     void submit(rendering::DrawList& list) override;
+    bool showsThroughWalls() const override { return alwaysOnTop; }
 
     FlatDrawing drawing_;
 };

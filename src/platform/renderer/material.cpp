@@ -3,12 +3,6 @@
 namespace vant {
 namespace {
 
-template <class T>
-T valueOr(const PropertyBlock::Value* value, T fallback) {
-    const T* held = std::get_if<T>(value);
-    return held ? *held : fallback;
-}
-
 std::string_view colorProperty(const Material& material) {
     return !material.has(kBaseColor) && material.has(kPlainColor) ? kPlainColor : kBaseColor;
 }

@@ -52,6 +52,13 @@ private:
     std::map<std::string, Value, std::less<>> values_;
 };
 
+/// What PropertyBlock::find gave, if there is something and it is of that kind.
+template <class T>
+T valueOr(const PropertyBlock::Value* value, T fallback) {
+    const T* held = std::get_if<T>(value);
+    return held ? *held : fallback;
+}
+
 /// How a surface looks. Copying one gives an independent material.
 class Material : public PropertyBlock {
 public:
@@ -84,7 +91,7 @@ public:
     /// Sets the emission's colour and map and switches it on.
     void setEmission(Color emission, TexturePtr map = {});
 
-    /// A keyword is a macro that the shader sees.
+    /// kEmissionKeyword switches the emission. Any other is a macro that the material's shader sees.
     void setKeyword(std::string_view keyword, bool on);
     bool hasKeyword(std::string_view keyword) const { return keywords_.contains(keyword); }
     const std::set<std::string, std::less<>>& keywords() const { return keywords_; }

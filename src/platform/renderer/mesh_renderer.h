@@ -42,8 +42,7 @@ class JointedRenderer : public MeshRenderer {
 public:
     using MeshRenderer::MeshRenderer;
 
-    /// Each vertex is given in the space of its joint. A joint that is gone or inactive hides its vertices, unless
-    /// this renderer's object is inactive too.
+    /// Each vertex is given in the space of its joint. A joint that is gone or inactive hides its vertices.
     void setJoints(Refs<Object> joints);
     /// For a mesh that is given in the space of this renderer's object, around the joints as they stand now.
     void bindToJoints(Refs<Object> joints);

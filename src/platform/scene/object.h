@@ -13,6 +13,11 @@ namespace vant {
 /// Which objects a search looks at.
 enum class Search { Active, IncludingInactive };
 
+/// A component class that overrides neither of the visibility hooks.
+template <class T>
+concept IgnoresVisibility = std::same_as<decltype(&T::onBecameVisible), void (Component::*)()> &&
+    std::same_as<decltype(&T::onBecameInvisible), void (Component::*)()>;
+
 /// A thing in the scene: a place in the tree of transforms, and the components that give it looks and behaviour.
 class Object final : public Referent {
 public:
@@ -104,6 +109,7 @@ public:
     T& add(Args&&... args) {
         T* component = new T(std::forward<Args>(args)...);
         adopt(component);
+        if constexpr (!IgnoresVisibility<T>) watchVisibility();
         return *component;
     }
     /// The first component of that class or a derived one; empty when there is none.
@@ -167,6 +173,8 @@ private:
     Component* findFirst(Test test, Reach reach, Search search) const;
     std::vector<Component*> findAll(Test test, Reach reach, Search search) const;
     void adopt(Component* component);
+    /// Only objects with a component that listens are tested against the cameras in each frame.
+    void watchVisibility();
 
     bool relink(Object* parent);
     void markMoved();

@@ -1,0 +1,81 @@
+#include "platform/renderer/batches.h"
+
+namespace vant::rendering {
+namespace {
+
+/// Copying a mesh of more indices than this takes longer than a call of its own.
+constexpr uint32_t kMostBatchedIndices = 900;
+/// Metres. Opaque things share a call only within one of these bands, so that near things are still drawn first.
+constexpr std::array kDistanceBands{0.01f, 8.0f};
+/// What Vertex::glows stands for: bright enough to reach the full colour through the roll-off.
+constexpr Vec3 kGlowLight{1.3f};
+
+bool needsOwnCall(const DrawItem& item) {
+    return item.meshLasts && !item.probe && item.run.indexCount > kMostBatchedIndices && item.matrices.size() == 1 &&
+           !Placement(item.matrices[0]).mirrors();
+}
+
+/// Opaque things near to far, so that hidden pixels are not shaded; see-through things far to near.
+auto drawingOrder(const DrawItem& item) {
+    const bool farFirst = item.role >= Role::SeeThrough;
+    return std::tuple(item.role, farFirst ? item.sortingOrder : 0, farFirst ? -item.distance : item.distance);
+}
+
+/// The items of each call. They are given in drawing order, and each call is made at the turn of its first.
+std::vector<std::vector<const DrawItem*>> groupIntoCalls(std::span<const DrawItem> items) {
+    std::vector<std::vector<const DrawItem*>> groups;
+    std::map<std::pair<DrawState, long>, size_t> openGroups;
+    for (const DrawItem& item : items) {
+        size_t group = groups.size();
+        if (!needsOwnCall(item)) {
+            const long band = std::ranges::lower_bound(kDistanceBands, item.distance) - kDistanceBands.begin();
+            const bool keepsItsTurn = item.role >= Role::SeeThrough;
+            size_t& open = openGroups.try_emplace({item, keepsItsTurn ? 0 : band}, group).first->second;
+            if (keepsItsTurn && open + 1 != groups.size()) open = group;
+            group = open;
+        }
+        if (group == groups.size()) groups.emplace_back();
+        groups[group].push_back(&item);
+    }
+    return groups;
+}
+
+}  // namespace
+
+void Batches::build(DrawList& list) {
+    calls.clear();
+    vertices.clear();
+    indices.clear();
+    std::ranges::stable_sort(list.items(), {}, drawingOrder);
+    for (const std::vector<const DrawItem*>& group : groupIntoCalls(list.items())) {
+        if (needsOwnCall(*group[0])) {
+            calls.push_back({group[0], false, group[0]->run});
+            continue;
+        }
+        const auto first = uint32_t(indices.size());
+        for (const DrawItem* item : group) append(*item);
+        calls.push_back({group[0], true, {first, uint32_t(indices.size()) - first}});
+    }
+}
+
+void Batches::append(const DrawItem& item) {
+    const std::span run = std::span(item.mesh->indices).subspan(item.run.firstIndex, item.run.indexCount);
+    const auto [lowest, highest] = std::ranges::minmax(run);
+    if (highest >= item.mesh->vertices.size()) throw std::out_of_range("a mesh names a vertex that it does not have");
+
+    placements_.clear();
+    for (const Mat4& matrix : item.matrices) placements_.emplace_back(matrix);
+    if (placements_.empty()) placements_.emplace_back(Mat4(1));
+    appendTriangles(indices, run, uint32_t(vertices.size()) - lowest, placements_[0].mirrors());
+
+    const Vec4 area = item.lightMapScaleOffset;
+    for (const Vertex& vertex : std::span(item.mesh->vertices).subspan(lowest, highest - lowest + 1)) {
+        const Placement& placement = placements_[std::min<size_t>(vertex.joint, placements_.size() - 1)];
+        const Vec3 normal = placement.normal(vertex.normal);
+        vertices.push_back({placement.point(vertex.position), normal, vertex.uv,
+                            vertex.lightMapUv * Vec2(area.x, area.y) + Vec2(area.z, area.w), vertex.color,
+                            item.probe && !vertex.glows ? item.probe->lightOn(normal) : kGlowLight});
+    }
+}
+
+}  // namespace vant::rendering

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/renderer/draw_list.h"
+#include "platform/renderer/placement.h"
+
+namespace vant::rendering {
+
+/// A vertex that has been moved into the world and given the light of its probe.
+struct BatchVertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;
+    Vec2 lightMapUv;
+    Color color;
+    Vec3 light;
+};
+
+struct DrawCall {
+    /// It gives the state, and for a call that is not batched also the mesh and its place.
+    const DrawItem* item;
+    bool batched;
+    /// Of the batches' indices, or of the mesh's.
+    Mesh::SubMesh run;
+};
+
+/// Turns a draw list into few calls, in a good order. Large meshes that stay as they are get a call each; all else is
+/// copied into one run of vertices for the frame, where things with the same state share a call.
+class Batches {
+public:
+    void build(DrawList& list);
+
+    std::vector<DrawCall> calls;
+    std::vector<BatchVertex> vertices;
+    std::vector<uint32_t> indices;
+
+private:
+    void append(const DrawItem& item);
+
+    std::vector<Placement> placements_;
+};
+
+}  // namespace vant::rendering

@@ -1,0 +1,159 @@
+#include "platform/renderer/gl/device.h"
+
+namespace vant::rendering {
+namespace {
+
+/// As the vertex shader numbers them.
+enum Attribute : GLuint { kPosition, kNormal, kUv, kLightMapUv, kColor, kLight };
+
+template <class Layout>
+void describe(Attribute attribute, int floats, size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(Layout), reinterpret_cast<void*>(offset));
+}
+
+void setSampling(const TextureOptions& options) {
+    const GLint wrap = options.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const GLint enlarging = options.smooth ? GL_LINEAR : GL_NEAREST;
+    // Blending two mip-map levels would double the cost of every pixel when drawing in software.
+    const GLint shrinking = options.mipMaps ? GL_LINEAR_MIPMAP_NEAREST : enlarging;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarging);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinking);
+}
+
+void uploadPixels(const Texture& texture) {
+    const Image& image = texture.image();
+    const bool alphaOnly = image.format() == Image::Format::Alpha;
+    glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0,
+                 alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texture.isTarget() ? nullptr : image.bytes().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, alphaOnly ? GL_ONE : GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, alphaOnly ? GL_ONE : GL_GREEN);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alphaOnly ? GL_ONE : GL_BLUE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alphaOnly ? GL_RED : GL_ALPHA);
+    setSampling(texture.options());
+    if (texture.options().mipMaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace
+
+Device::Device() {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glFrontFace(GL_CW);
+    glDisable(GL_DITHER);
+}
+
+void Device::beginFrame() {
+    counts = {};
+    const auto isOrphaned = [](const auto& entry) { return entry.second.original.expired(); };
+    std::erase_if(textures_, isOrphaned);
+    std::erase_if(meshes_, isOrphaned);
+}
+
+Texture& Device::window(Vec2 size) {
+    if (window_.size() != size) window_ = Texture(int(size.x), int(size.y));
+    return window_;
+}
+
+Device::TextureCopy& Device::copyOf(const Texture& texture) {
+    TextureCopy& copy = textures_[texture.identity().get()];
+    glBindTexture(GL_TEXTURE_2D, copy.texture.name());
+    if (std::exchange(copy.revision, texture.revision()) != texture.revision()) {
+        copy.original = texture.identity();
+        uploadPixels(texture);
+    }
+    return copy;
+}
+
+void Device::drawInto(const Texture& target, bool withDepth) {
+    target_ = &target;
+    glViewport(0, 0, target.width(), target.height());
+    if (&target == &window_) return glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    TextureCopy& copy = copyOf(target);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    const bool isNew = !copy.framebuffer.exists();
+    glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer.name());
+    if (isNew) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.texture.name(), 0);
+        const Vec4 black = colors::black.rgba();
+        glClearBufferfv(GL_COLOR, 0, &black.r);
+    }
+    if (withDepth && !copy.depth.exists()) {
+        glBindRenderbuffer(GL_RENDERBUFFER, copy.depth.name());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.width(), target.height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, copy.depth.name());
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+}
+
+void Device::clear(const Texture& target, std::optional<Color> color, bool depth) {
+    drawInto(target, depth);
+    if (color) glClearColor(color->r, color->g, color->b, 1);
+    glDepthMask(GL_TRUE);
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+}
+
+Image Device::read(const Texture& target) {
+    drawInto(target, false);
+    Image image(target.width(), target.height());
+    const std::span<uint8_t> bytes = image.bytes();
+    glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    // Blending leaves opacities behind that mean nothing in a finished picture.
+    for (size_t alpha = 3; alpha < bytes.size(); alpha += 4) bytes[alpha] = 255;
+    return image;
+}
+
+void Device::bindTexture(int unit, const Texture* texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    const bool readable = texture && texture != target_ && texture->width() > 0 && texture->height() > 0;
+    copyOf(readable ? *texture : white_);
+}
+
+template <class Layout>
+void Device::upload(MeshCopy& copy, const std::vector<Layout>& vertices, std::span<const uint32_t> indices,
+                    GLenum usage) {
+    glBindVertexArray(copy.layout.name());
+    glBindBuffer(GL_ARRAY_BUFFER, copy.vertices.name());
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Layout), vertices.data(), usage);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices.name());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), usage);
+    describe<Layout>(kPosition, 3, offsetof(Layout, position));
+    describe<Layout>(kNormal, 3, offsetof(Layout, normal));
+    describe<Layout>(kUv, 2, offsetof(Layout, uv));
+    describe<Layout>(kLightMapUv, 2, offsetof(Layout, lightMapUv));
+    describe<Layout>(kColor, 4, offsetof(Layout, color));
+}
+
+void Device::bindMesh(const Mesh& mesh) {
+    MeshCopy& copy = meshes_[mesh.identity().get()];
+    glBindVertexArray(copy.layout.name());
+    if (std::exchange(copy.revision, mesh.revision()) == mesh.revision()) return;
+    copy.original = mesh.identity();
+    upload(copy, mesh.vertices, mesh.indices, GL_STATIC_DRAW);
+}
+
+void Device::uploadBatches(const Batches& batches) {
+    upload(batches_, batches.vertices, batches.indices, GL_STREAM_DRAW);
+    describe<BatchVertex>(kLight, 3, offsetof(BatchVertex, light));
+}
+
+void Device::bindBatches() { glBindVertexArray(batches_.layout.name()); }
+
+void Device::drawTriangles(Mesh::SubMesh run) {
+    glDrawElements(GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(run.firstIndex * sizeof(uint32_t)));
+    ++counts.calls;
+    counts.triangles += run.indexCount / 3;
+}
+
+void Device::drawCover() {
+    glBindVertexArray(noVertices_.name());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++counts.calls;
+    ++counts.triangles;
+}
+
+}  // namespace vant::rendering

@@ -1,0 +1,122 @@
+#include "platform/renderer/gl/painter.h"
+
+#include "platform/device.h"
+#include "platform/renderer/gl/effect_passes.h"
+#include "platform/renderer/gl/surface_pass.h"
+#include "platform/renderer/stage.h"
+#include "platform/scene/object.h"
+
+namespace vant::rendering {
+namespace {
+
+Refs<ImageEffect> effectsOf(const Ref<Camera>& camera) {
+    Refs<ImageEffect> effects = camera->object().getAll<ImageEffect>();
+    std::erase_if(effects, [](const Ref<ImageEffect>& effect) { return !effect->isRunning(); });
+    return effects;
+}
+
+bool hasEffects(const Ref<Camera>& camera) { return !effectsOf(camera).empty(); }
+
+/// Those that draw to the screen, without any that a later one would paint over.
+Refs<Camera> screenCameras() {
+    Refs<Camera> cameras;
+    for (const Ref<Camera>& camera : runningCameras()) {
+        if (camera->target) continue;
+        if (camera->clear == Camera::Clear::Everything) cameras.clear();
+        cameras.push_back(camera);
+    }
+    return cameras;
+}
+
+Texture screenSizedTarget() { return {int(device::screenSize().x), int(device::screenSize().y)}; }
+
+}  // namespace
+
+struct Painter::Parts {
+    Device device;
+    Programs programs;
+    SurfacePass surfaces{device, programs};
+    EffectPasses effects{device, programs};
+    FlatDrawing overlay;
+};
+
+Painter::Painter() : parts_(std::make_unique<Parts>()) {}
+
+Painter::~Painter() = default;
+
+void Painter::drawFrame() { drawFrame(parts_->device.window(device::screenSize())); }
+
+Image Painter::captureFrame() {
+    Texture screen = screenSizedTarget();
+    drawFrame(screen);
+    return readBack(screen);
+}
+
+Image Painter::readWindow() { return readBack(parts_->device.window(device::screenSize())); }
+
+Image Painter::readBack(const Texture& target) { return parts_->device.read(target); }
+
+DrawCounts Painter::counts() const { return parts_->device.counts; }
+
+void Painter::drawFrame(Texture& screen) {
+    Parts& parts = *parts_;
+    parts.device.beginFrame();
+    parts.effects.beginFrame(screen);
+    for (const Ref<Camera>& camera : runningCameras()) {
+        if (camera->target) drawIntoTarget(*camera);
+    }
+    drawScreenCameras(screen);
+
+    parts.overlay.clear();
+    stage().paintingOverlay(parts.overlay);
+    parts.surfaces.drawOverlay(parts.overlay, screen);
+    parts.effects.endFrame();
+}
+
+void Painter::drawIntoTarget(Camera& camera) {
+    const Ref<Camera> only = camera;
+    const TexturePtr target = camera.target;
+    if (!target->isTarget()) throw std::invalid_argument("a camera can draw only into a render target");
+    if (hasEffects(only)) return drawThroughEffects({&only, 1}, target->size(), *target);
+    parts_->surfaces.drawCamera(camera, *target, camera.clear);
+}
+
+void Painter::drawScreenCameras(Texture& screen) {
+    const Refs<Camera> cameras = screenCameras();
+    if (cameras.empty()) return parts_->device.clear(screen, colors::black, false);
+
+    const QualitySettings& quality = qualitySettings();
+    const float scale = std::min(1.0f, float(quality.maxViewHeight) / float(screen.height()));
+    // Cameras after the last effect draw straight onto the screen, which saves copying the whole picture once more.
+    auto direct = std::find_if(cameras.rbegin(), cameras.rend(), hasEffects).base();
+    if (direct == cameras.begin() && (scale < 1 || quality.smoothsEdges)) direct = cameras.end();
+    if (direct != cameras.begin()) drawThroughEffects({cameras.begin(), direct}, screen.size() * scale, screen);
+
+    for (auto camera = direct; camera != cameras.end(); ++camera) {
+        Camera::Clear clear = (*camera)->clear;
+        if (camera == direct) clear = camera == cameras.begin() ? Camera::Clear::Everything : Camera::Clear::DepthOnly;
+        parts_->surfaces.drawCamera(**camera, screen, clear);
+    }
+}
+
+void Painter::drawThroughEffects(std::span<const Ref<Camera>> cameras, glm::ivec2 size, Texture& destination) {
+    EffectPasses& passes = parts_->effects;
+    TexturePtr picture = passes.temporary(size.x, size.y);
+    Camera::Clear leastClear = Camera::Clear::Everything;
+    for (const Ref<Camera>& camera : cameras) {
+        parts_->surfaces.drawCamera(*camera, *picture, std::min(camera->clear, leastClear));
+        const Refs<ImageEffect> effects = effectsOf(camera);
+        for (const Ref<ImageEffect>& effect : effects) {
+            const bool isLast = camera == cameras.back() && effect == effects.back();
+            const TexturePtr next = isLast ? nullptr : passes.temporary(size.x, size.y);
+            guarded(effect.get(), [&] { effect->apply(passes, *picture, isLast ? destination : *next); });
+            if (isLast) return;
+            picture = next;
+        }
+        // An effect's result comes without the depth of what was drawn.
+        leastClear = effects.empty() ? Camera::Clear::Nothing : Camera::Clear::DepthOnly;
+    }
+    passes.copy(*picture, destination);
+}
+
+}  // namespace vant::rendering

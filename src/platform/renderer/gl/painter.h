@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/renderer/camera.h"
+#include "platform/renderer/image.h"
+
+namespace vant::rendering {
+
+struct DrawCounts {
+    int calls = 0;
+    int triangles = 0;
+};
+
+/// Draws the current world with OpenGL ES. The context that it was made in must stay current for as long as it lives.
+class Painter : public Referent {
+public:
+    Painter();
+    ~Painter();
+
+    /// Draws all cameras and the overlay into the window, which is as large as device::screenSize.
+    void drawFrame();
+    /// Draws the same for the caller alone.
+    Image captureFrame();
+    /// What has been drawn into the window and not yet shown.
+    Image readWindow();
+
+    void drawIntoTarget(Camera& camera);
+    Image readBack(const Texture& target);
+
+    /// Of the latest frame.
+    DrawCounts counts() const;
+
+private:
+    struct Parts;
+
+    void drawFrame(Texture& screen);
+    void drawScreenCameras(Texture& screen);
+    /// Draws the cameras over each other into an image of that size, which reaches `destination` through their effects.
+    void drawThroughEffects(std::span<const Ref<Camera>> cameras, glm::ivec2 size, Texture& destination);
+
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace vant::rendering

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/renderer/gl/programs.h"
+
+namespace vant::rendering {
+
+/// Draws triangles with their materials.
+class SurfacePass {
+public:
+    SurfacePass(Device& device, Programs& programs) : device_(device), programs_(programs) {}
+
+    void drawCamera(const Camera& camera, const Texture& target, Camera::Clear clear);
+    void drawOverlay(const FlatDrawing& drawing, const Texture& target);
+
+private:
+    void draw(DrawList& list);
+    void draw(const DrawList& list, const DrawCall& call);
+
+    Device& device_;
+    Programs& programs_;
+    Batches batches_;
+};
+
+}  // namespace vant::rendering
