@@ -6,6 +6,10 @@
 
 namespace vant {
 
+namespace ui {
+class Pointer;
+}
+
 /// Something that can be pointed at and can hold the focus: the base of buttons, sliders and a game's own widgets.
 /// The toolkit keeps its state, so a derived class overrides any handler or hook without calling the base's.
 class Control : public Component, public PointerTarget, public FocusTarget {
@@ -32,7 +36,7 @@ public:
     virtual bool onStep(Vec2 /*direction*/) { return false; }
 
 private:
-    friend class Pointer;
+    friend class ui::Pointer;
 
     int pointersOver_ = 0;
     int pointersDown_ = 0;

@@ -42,7 +42,7 @@ public:
     /// The room that the text needs when it may be that wide.
     Vec2 measure(float width = kInfinity) const;
 
-    void paint(Painter& painter, const Rect& bounds) override;
+    void paint(ui::Painter& painter, const Rect& bounds) override;
 
 protected:
     const TextLayout& layoutIn(Vec2 size) const;

@@ -6,6 +6,9 @@
 namespace vant {
 
 class Control;
+namespace ui {
+class Focus;
+}
 
 /// A screen or window that the player works in. It is open while it is to be seen and has a usable control. Then the
 /// pointer is free, nothing behind its rectangle can be pressed, and if it is the front one the focus is inside it and
@@ -19,7 +22,7 @@ public:
     Event<> cancelled;
 
 private:
-    friend class Focus;
+    friend class ui::Focus;
 
     Ref<Control> lastFocus_;
 };

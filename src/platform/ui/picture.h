@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/renderer/sprite.h"
+#include "platform/renderer/forward.h"
 #include "platform/ui/visual.h"
 
 namespace vant {
@@ -13,7 +13,7 @@ enum class FillStyle { FromLeft, FromRight, FromBottom, FromTop, Clockwise };
 /// A sprite, or without one a plain box, tinted by its colour.
 class Picture : public Visual {
 public:
-    Sprite sprite;
+    TexturePtr sprite;
     /// Fits the sprite inside the rectangle instead of stretching it.
     bool keepsAspect = true;
 
@@ -34,7 +34,7 @@ public:
     /// Clamped to 0..1.
     void setFillAmount(float amount) { fillAmount_ = clamp01(amount); }
 
-    void paint(Painter& painter, const Rect& bounds) override;
+    void paint(ui::Painter& painter, const Rect& bounds) override;
 
 private:
     float fillAmount_ = 1;

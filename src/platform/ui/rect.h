@@ -69,6 +69,6 @@ protected:
 class SafeAreaFit : public PlatformComponent {};
 
 /// Nothing below its object shows or can be pressed outside the object's rectangle.
-class Clip : public PlatformComponent {};
+class UiClip : public PlatformComponent {};
 
 }  // namespace vant

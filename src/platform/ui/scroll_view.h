@@ -7,7 +7,7 @@
 namespace vant {
 
 /// A window onto something larger, moved by dragging, the wheel, the right stick, Page Up and Down, or the focus.
-class ScrollView : public Clip, public DragTarget, public Arranger {
+class ScrollView : public UiClip, public DragTarget, public Arranger {
 public:
     bool horizontal = false;
     /// A child. Along the scrolling axis it is as long as its Layout or Label needs, or else as its own size says.

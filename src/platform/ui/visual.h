@@ -5,7 +5,9 @@
 
 namespace vant {
 
+namespace ui {
 class Painter;
+}
 
 /// Something that is drawn in its object's rectangle while it is enabled.
 class Visual : public PlatformComponent {
@@ -13,7 +15,7 @@ public:
     /// Channels above 1 count as 1.
     Color color;
 
-    virtual void paint(Painter& painter, const Rect& bounds) = 0;
+    virtual void paint(ui::Painter& painter, const Rect& bounds) = 0;
 };
 
 }  // namespace vant
