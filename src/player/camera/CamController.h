@@ -54,6 +54,8 @@ public:
     void FinSeqhunter();
     /// A long shake, after which the camera is free again.
     void TiemBla();
+    /// That shake, for others to run.
+    Routine DemoraDos();
     /// A short shake, for a burn.
     void ShakeME();
 
@@ -76,7 +78,6 @@ private:
     void watchForHypnosis();
     void startKillShake();
     Routine DemoraDos(Vec3 target);
-    Routine DemoraDos();
 };
 
 }  // namespace vant
