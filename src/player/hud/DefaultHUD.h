@@ -20,9 +20,9 @@ public:
     bool controlHintUIEnabled = true;
     bool notificationUIEnabled = true;
 
-    Sprite inactiveReticle;
-    Sprite activeReticle;
-    Sprite unavailableReticle;
+    TexturePtr inactiveReticle;
+    TexturePtr activeReticle;
+    TexturePtr unavailableReticle;
     Ref<Object> reticle;
     Ref<Object> interactionLabel;
     Vec3 interactionLabelTargetScale;

@@ -65,7 +65,7 @@ void MinimalHUD::showImages(bool shown) {
     reticle->get<Picture>()->enabled = interactionIcon->get<Picture>()->enabled = shown;
 }
 
-void MinimalHUD::showIcon(const Sprite& icon) {
+void MinimalHUD::showIcon(const TexturePtr& icon) {
     reticle->get<Picture>()->sprite = activeReticle;
     interactionIcon->get<Picture>()->sprite = icon;
     interactionIcon->get<Picture>()->enabled = true;

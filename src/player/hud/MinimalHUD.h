@@ -9,19 +9,19 @@ namespace vant {
 class MinimalHUD : public TarnHud {
 public:
     bool HUDEnabled = true;
-    Sprite inactiveReticle;
-    Sprite activeReticle;
-    Sprite unavailableReticle;
-    Sprite interactionIconActivate;
-    Sprite interactionIconActivateTwoHands;
-    Sprite interactionIconPickup;
-    Sprite interactionIconHandsFull;
-    Sprite interactionIconJournal;
-    Sprite interactionIconJournalTwoHands;
-    Sprite interactionIconPutBack;
-    Sprite interactionIconInventory;
-    Sprite interactionIconStatic;
-    Sprite interactionIconDock;
+    TexturePtr inactiveReticle;
+    TexturePtr activeReticle;
+    TexturePtr unavailableReticle;
+    TexturePtr interactionIconActivate;
+    TexturePtr interactionIconActivateTwoHands;
+    TexturePtr interactionIconPickup;
+    TexturePtr interactionIconHandsFull;
+    TexturePtr interactionIconJournal;
+    TexturePtr interactionIconJournalTwoHands;
+    TexturePtr interactionIconPutBack;
+    TexturePtr interactionIconInventory;
+    TexturePtr interactionIconStatic;
+    TexturePtr interactionIconDock;
     Ref<Object> reticle;
     Ref<Object> interactionIcon;
     Ref<Object> notificationIcon;
@@ -46,7 +46,7 @@ private:
     void updateHUD() override;
     void drawLookedAt(eInteractionType held);
     void showImages(bool shown);
-    void showIcon(const Sprite& icon);
+    void showIcon(const TexturePtr& icon);
     void clearIcon();
 };
 

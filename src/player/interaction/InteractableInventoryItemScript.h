@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/picture.h"
+#include "platform/renderer/forward.h"
 #include "player/interaction/InteractablePickupScript.h"
 #include "player/inventory/eInventoryItems.h"
 
@@ -20,7 +20,7 @@ public:
     bool canBeDropped = false;
     bool canBeConsumed = false;
     std::string itemName = "New Inventory Item";
-    Sprite itemImage;
+    TexturePtr itemImage;
     std::string itemDescription = "Item Description Here";
     bool stackable = false;
     bool soyMoneda = false;  ///< It is a coin.
@@ -41,7 +41,7 @@ public:
     bool CanBeHeld() const { return canBeHeld; }
     bool CanBeDropped() const { return canBeDropped; }
     bool CanBeConsumed() const { return canBeConsumed; }
-    const Sprite& ItemImage() const { return itemImage; }
+    const TexturePtr& ItemImage() const { return itemImage; }
     bool Stackable() const { return stackable; }
     bool SoyMoneda() const { return soyMoneda; }
     /// Tells this item from every other of the run.

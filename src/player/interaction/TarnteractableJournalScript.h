@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/picture.h"
+#include "platform/renderer/forward.h"
 #include "player/interaction/BaseInteraccion.h"
 
 namespace vant {
@@ -9,7 +9,7 @@ namespace vant {
 class TarnteractableJournalScript : public BaseInteraccion {
 public:
     std::string postReadInteractionString;
-    std::vector<Sprite> journalPages;
+    std::vector<TexturePtr> journalPages;
 
     bool interactionsAllowedWhenHoldingObject() const override { return false; }
     void activateJournal();

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "platform/ui/picture.h"
+#include "platform/renderer/forward.h"
 
 namespace vant {
 
 /// One line of an item list.
 struct InventoryItemData {
     std::string _itemName;
-    Sprite _itemImage;
+    TexturePtr _itemImage;
     std::string _itemDescription;
     bool _stackable = false;
     int _quantity = 1;
@@ -19,7 +19,7 @@ struct InventoryItemData {
     int _instanceID = -1;
 
     const std::string& ItemName() const { return _itemName; }
-    const Sprite& ItemImage() const { return _itemImage; }
+    const TexturePtr& ItemImage() const { return _itemImage; }
     const std::string& ItemDescription() const { return _itemDescription; }
     bool Stackable() const { return _stackable; }
     int Quantity() const { return _quantity; }

@@ -49,8 +49,8 @@ private:
 /// A menu button that switches something on and off.
 class MenuToggle : public TarnMenuButton {
 public:
-    Sprite toggleOnImage;
-    Sprite toggleOffImage;
+    TexturePtr toggleOnImage;
+    TexturePtr toggleOffImage;
     Ref<Picture> myIcon;
     Event<> ToggleOnEvent;
     Event<> ToggleOffEvent;

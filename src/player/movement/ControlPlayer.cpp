@@ -5,6 +5,7 @@
 #include "platform/physics.h"
 #include "platform/renderer/camera.h"
 #include "platform/ui/button.h"
+#include "platform/ui/picture.h"
 #include "player/core/TarniPlayer.h"
 #include "player/input/InputManager.h"
 

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "platform/curve.h"
+#include "platform/renderer/forward.h"
 #include "platform/scene.h"
-#include "platform/ui/picture.h"
 
 namespace vant {
 
 class AudioSource;
 class Button;
-class Camera;
 class CharacterController;
 class Label;
+class Picture;
 class TarniPlayer;
 class UIEffects;
 
@@ -69,8 +69,8 @@ public:
     LayerMask layermask;   ///< What keeps him from standing up.
     Ref<Button> sentarse;  ///< The crouch button.
     Ref<Picture> imgBotonSentado;
-    Sprite imgsentado;  ///< The button's picture while crouched.
-    Sprite imgdepie;    ///< The button's picture while standing.
+    TexturePtr imgsentado;  ///< The button's picture while crouched.
+    TexturePtr imgdepie;    ///< The button's picture while standing.
 
     // Footsteps and head bob.
     float walkStepLengthCrouching = 3.5f;
