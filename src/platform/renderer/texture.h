@@ -13,6 +13,8 @@ struct TextureOptions {
     bool mipMaps = true;
     /// Otherwise its pixels show as squares.
     bool smooth = true;
+    /// For the interface: its alpha is the distance to a shape's edge, which keeps an icon sharp at any size.
+    bool distanceField = false;
 };
 
 /// For light maps, photographs and whatever is shown whole at about its own size.

@@ -44,15 +44,12 @@ public:
 
     void paint(ui::Painter& painter, const Rect& bounds) override;
 
-protected:
-    const TextLayout& layoutIn(Vec2 size) const;
-
 private:
     void retranslate();
 
     std::string key_;
     std::string translated_;
-    mutable std::shared_ptr<const TextLayout> layout_;
+    mutable std::shared_ptr<const TextLayout> measured_, painted_;
 };
 
 }  // namespace vant

@@ -27,4 +27,7 @@ private:
     void arrange(Vec2 size) override;
 };
 
+/// What the object's Layout or Label needs at that width; zero when it has neither.
+Vec2 neededSize(const Object& object, float width);
+
 }  // namespace vant

@@ -11,6 +11,8 @@ public:
     /// Each is active only in that state.
     Ref<Object> onLook, offLook;
     Event<bool> changed;
+    /// The player has flipped it, rather than code.
+    Event<> operated;
 
     bool isOn() const { return on_; }
     /// Raises `changed` if that is a change.

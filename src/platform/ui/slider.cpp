@@ -1,0 +1,45 @@
+#include "platform/ui/slider.h"
+
+#include "platform/scene/object.h"
+
+namespace vant {
+
+void Slider::setValueSilently(float value) {
+    if (!std::isnan(value)) value_ = std::clamp(wholeNumbers ? std::round(value) : value, min_, max_);
+}
+
+void Slider::setValue(float value) {
+    const float before = value_;
+    setValueSilently(value);
+    if (value_ != before) changed(value_);
+}
+
+void Slider::setRange(float minimum, float maximum) {
+    min_ = minimum;
+    max_ = std::max(minimum, maximum);
+    setValue(value_);
+}
+
+void Slider::onDrag(const PointerEvent& event) {
+    const UiRect& along = track ? *track : rectOf(object());
+    const std::optional<Vec2> point = along.screenToLocal(event.position);
+    const Rect bounds = along.bounds();
+    if (point) setValue(lerp(min_, max_, ((*point - bounds.origin) / bounds.size)[vertical]));
+}
+
+bool Slider::onStep(Vec2 direction) {
+    constexpr float kSteps = 20;
+    const float step = (max_ - min_) / kSteps;
+    setValue(value_ + direction[vertical] * (wholeNumbers ? std::ceil(step) : step));
+    return direction[vertical] != 0;
+}
+
+void Slider::arrange(Vec2) {
+    if (fill) {
+        fill->anchorMin[vertical] = 0;
+        fill->anchorMax[vertical] = fraction();
+    }
+    if (handle) handle->anchorMin[vertical] = handle->anchorMax[vertical] = fraction();
+}
+
+}  // namespace vant
