@@ -1,3 +1,4 @@
+#include "platform/scene/object.h"
 #include "platform/ui/internal/keyboard_view.h"
 #include "platform/ui/internal/parts.h"
 

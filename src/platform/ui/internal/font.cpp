@@ -4,6 +4,8 @@
 #include FT_FREETYPE_H
 #include FT_MODULE_H
 
+#include <utility>
+
 #include "platform/renderer/texture.h"
 
 namespace vant::ui {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/canvas.h"
 #include "platform/ui/internal/focus.h"
 #include "platform/ui/internal/pointer_router.h"
 #include "platform/ui/theme.h"
