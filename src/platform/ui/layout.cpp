@@ -21,7 +21,8 @@ std::vector<Item> itemsOf(const Layout& layout, float innerWidth) {
         if (!child->isActiveSelf()) continue;
         UiRect& rect = rectOf(*child);
         Vec2 size = glm::max(rect.size, Vec2(0));
-        if (layout.kind == Layout::Kind::Column && size.y == 0) size.y = neededSize(*child, size.x ? size.x : innerWidth).y;
+        if (layout.kind == Layout::Kind::Column && size.y == 0)
+            size.y = neededSize(*child, size.x ? size.x : innerWidth).y;
         items.push_back({&rect, size});
     }
     return items;

@@ -138,7 +138,8 @@ void TextField::arrange(Vec2 size) {
     const bool shows = int(layout.letters.size()) > std::max(selectionStart_, caret_);
     caretMark_->object().setActive(shows && (selects || wrap(unscaledTime(), kBlinkSeconds) < kBlinkSeconds / 2));
     if (!shows) return;
-    const auto [left, right] = std::minmax(layout.letters[selectionStart_].position.x, layout.letters[caret_].position.x);
+    const auto [left, right] =
+        std::minmax(layout.letters[selectionStart_].position.x, layout.letters[caret_].position.x);
     caretMark_->place(anchor::left, {left, 0}, {right - left + kCaretWidth, display->style.size * 1.2f});
     caretMark_->object().get<Picture>()->color = uiTheme().accent.withAlpha(selects ? kSelectionOpacity : 1);
 }

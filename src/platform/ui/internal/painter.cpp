@@ -53,7 +53,8 @@ Color Painter::colorAt(Vec2 point, const Rect& area, const Paint& paint) const {
     return lerp(shade(paint.from), shade(paint.to), paint.across ? fraction.x : 1 - fraction.y);
 }
 
-Painter::Polygon Painter::contour(const Rect& area, float radius, float inset, const Paint& paint, float opacity) const {
+Painter::Polygon Painter::contour(const Rect& area, float radius, float inset, const Paint& paint,
+                                  float opacity) const {
     constexpr int kMostSteps = 12;
     radius = std::min({radius, area.size.x / 2, area.size.y / 2});
     const int steps = radius > 0 ? std::clamp(int(std::sqrt(radius / feather_)), 2, kMostSteps) : 0;
@@ -144,7 +145,8 @@ void Painter::glyphs(const TextLayout& layout, Vec2 origin, FlatBrush brush, Col
         const GlyphPicture& glyph = Font::get(letter.bold).picture(letter.code);
         if (!glyph.texture) continue;
         brush.texture = glyph.texture;
-        const Color own = letter.color && !asBacking ? letter.color->withAlpha(letter.color->a * clamp01(color.a)) : color;
+        const Color own =
+            letter.color && !asBacking ? letter.color->withAlpha(letter.color->a * clamp01(color.a)) : color;
 
         std::array<FlatVertex, 4> quad;
         for (size_t i = 0; i < quad.size(); ++i) {

@@ -17,7 +17,8 @@ constexpr float kPadCursorSpeed = 700;  ///< Canvas units a second.
 Ref<Object> pressableCollider(Vec2 screenPoint) {
     const Ref<Camera> camera = mainCamera();
     if (!camera) return {};
-    const auto hit = castRay(camera->rayThroughScreen(screenPoint), camera->farClip, kDefaultRayLayers, Triggers::Ignore);
+    const auto hit =
+        castRay(camera->rayThroughScreen(screenPoint), camera->farClip, kDefaultRayLayers, Triggers::Ignore);
     return hit && running<PointerTarget>(hit->collider->object()) ? &hit->collider->object() : nullptr;
 }
 
@@ -146,7 +147,8 @@ void PointerRouter::updateUseAction(const Nodes& nodes) {
     if (!button.pressed && !use_.isDown()) return;
 
     Nodes inWorld;
-    std::ranges::copy_if(nodes, std::back_inserter(inWorld), [](const Node& node) { return node.placement.worldCanvas; });
+    std::ranges::copy_if(nodes, std::back_inserter(inWorld),
+                         [](const Node& node) { return node.placement.worldCanvas; });
     const Vec2 centre = device::screenSize() * 0.5f;
     drive(use_, hitTest(inWorld, centre), centre, button);
     if (!use_.isDown()) use_.withdraw();

@@ -43,7 +43,8 @@ UiSystem::UiSystem() {
 void UiSystem::collectNodes() {
     std::erase(canvases_, Ref<Canvas>());
     Refs<Canvas> sorted = canvases_;
-    std::ranges::stable_sort(sorted, {}, [](auto canvas) { return std::pair(!canvas->isInWorld(), canvas->sortingOrder); });
+    std::ranges::stable_sort(sorted, {},
+                             [](auto canvas) { return std::pair(!canvas->isInWorld(), canvas->sortingOrder); });
     nodes_.clear();
     for (const Ref<Canvas>& canvas : sorted) appendNodes(*canvas, nodes_);
 }

@@ -16,7 +16,8 @@ std::u32string decodeUtf8(std::string_view text) {
         for (; length < declared && length < text.size() && (text[length] & 0xc0) == 0x80; ++length) {
             code = code << 6 | (text[length] & 0x3f);
         }
-        const bool isWhole = declared == 0 || (declared >= 2 && declared <= 4 && length == declared && code <= kLastCode);
+        const bool isWhole =
+            declared == 0 || (declared >= 2 && declared <= 4 && length == declared && code <= kLastCode);
         codes += isWhole ? code : kReplacement;
         text.remove_prefix(isWhole ? length : 1);
     }
