@@ -71,6 +71,9 @@ public:
     /// Plays one frame at the frame-rate target.
     void step();
 
+    /// Scaled seconds that have passed since the last physics step and that the next one will cover.
+    float unsimulatedSeconds() const { return float(unsimulatedSeconds_); }
+
     void setFocused(bool focused);
     bool isFocused() const { return focused_; }
     void requestQuit() { quitRequested_ = true; }

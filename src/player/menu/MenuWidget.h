@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/color.h"
+#include "platform/scene.h"
 #include "platform/ui/control.h"
 
 namespace vant {

@@ -1,0 +1,15 @@
+#pragma once
+
+// The steps of addPlayer. Each fills in its share of the kit.
+
+#include "scenes/kit/player/player_kit.h"
+
+namespace vant {
+
+void addActionMap(PlayerKit& kit);
+void addGameMenu(PlayerKit& kit);
+void addHud(PlayerKit& kit);
+void addGunMechanism(PlayerKit& kit);
+void addControls(PlayerKit& kit, const PlayerOptions& options);
+
+}  // namespace vant
