@@ -17,7 +17,7 @@ public:
     /// Fits the sprite inside the rectangle instead of stretching it.
     bool keepsAspect = true;
 
-    // For a box. A radius of half its height or more makes a pill or a disc.
+    // For a box. A radius of half its height or more makes a pill or a disc. The focus ring follows it on a sprite too.
     float cornerRadius = 0;
     float borderWidth = 0;
     Color borderColor;

@@ -21,10 +21,13 @@ void Slider::setRange(float minimum, float maximum) {
 }
 
 void Slider::onDrag(const PointerEvent& event) {
+    constexpr float kGrabReach = 30;
     const UiRect& along = track ? *track : rectOf(object());
     const std::optional<Vec2> point = along.screenToLocal(event.position);
+    const std::optional<Vec2> pressed = along.screenToLocal(event.pressPosition);
     const Rect bounds = along.bounds();
-    if (point) setValue(lerp(min_, max_, ((*point - bounds.origin) / bounds.size)[vertical]));
+    if (!point || !pressed || (*pressed)[vertical] < bounds.origin[vertical] - kGrabReach) return;
+    setValue(lerp(min_, max_, ((*point - bounds.origin) / bounds.size)[vertical]));
 }
 
 bool Slider::onStep(Vec2 direction) {

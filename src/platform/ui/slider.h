@@ -10,7 +10,8 @@ class Slider : public Control, public DragTarget, public Arranger {
 public:
     bool vertical = false;
     bool wholeNumbers = false;
-    /// What the pointer's position is measured against; otherwise the slider's own rectangle.
+    /// What the pointer's position is measured against; otherwise the slider's own rectangle. A press well
+    /// before its start, where a caption may be, moves nothing.
     Ref<UiRect> track;
     /// Within their parents, the one stretches from the start to the value and the other sits at the value.
     Ref<UiRect> fill, handle;
