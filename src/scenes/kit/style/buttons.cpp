@@ -120,7 +120,8 @@ Button& button(Object& parent, const std::string& text, Emphasis emphasis) {
 
 Button& button(Object& parent, const std::string& text, Icon symbol, Emphasis emphasis) {
     Object& face = buttonFace(parent, text, text, emphasis);
-    at(icon(face, symbol, kButtonIconSize, emphasis == Emphasis::Plain ? kAccent : inkColor(emphasis)), anchor::left, {kSideMargin, 0});
+    at(icon(face, symbol, kButtonIconSize, emphasis == Emphasis::Plain ? kAccent : inkColor(emphasis)), anchor::left,
+       {kSideMargin, 0});
     Object& label = *face.findChild("Text");
     rectOf(label).fill({2 * kSideMargin + kButtonIconSize, kSideMargin, 4, 4});
     label.get<Label>()->style.alignment = anchor::left;

@@ -42,9 +42,7 @@ Object& worldScreen(Object& parent, std::string name, Vec2 size, float metresWid
     return root;
 }
 
-Object& safeArea(Object& parent) {
-    return parent.addChild("SafeArea").add<SafeAreaFit>().object();
-}
+Object& safeArea(Object& parent) { return parent.addChild("SafeArea").add<SafeAreaFit>().object(); }
 
 Picture& wash(Object& parent, std::string name, Color color) {
     Picture& picture = parent.addChild(std::move(name)).add<Picture>();
@@ -92,13 +90,15 @@ ScrollView& scrollList(Object& parent, std::string name, bool horizontal) {
     ScrollView& view = parent.addChild(std::move(name)).add<ScrollView>();
     view.horizontal = horizontal;
     Object& content = horizontal ? row(view.object()) : column(view.object());
-    content.get<Layout>()->padding = {kListMargin, kListMargin + kScrollBarWidth, kListMargin, kListMargin + kScrollBarWidth};
+    content.get<Layout>()->padding = {kListMargin, kListMargin + kScrollBarWidth, kListMargin,
+                                      kListMargin + kScrollBarWidth};
     view.content = rectOf(content);
 
     Picture& thumb = wash(view.object(), "Thumb", kMutedText);
     thumb.cornerRadius = kScrollBarWidth;
-    view.thumb = horizontal ? rectOf(thumb.object()).span(anchor::bottomLeft, anchor::bottomRight, {.top = -kScrollBarWidth})
-                            : rectOf(thumb.object()).span(anchor::bottomRight, anchor::topRight, {.left = -kScrollBarWidth});
+    view.thumb = horizontal
+                     ? rectOf(thumb.object()).span(anchor::bottomLeft, anchor::bottomRight, {.top = -kScrollBarWidth})
+                     : rectOf(thumb.object()).span(anchor::bottomRight, anchor::topRight, {.left = -kScrollBarWidth});
     return view;
 }
 

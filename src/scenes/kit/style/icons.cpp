@@ -156,7 +156,8 @@ constexpr int kFacePixels = 128;
 TexturePtr paintFace(Color (*colorAt)(Vec2)) {
     Image image(kFacePixels, kFacePixels);
     for (int y = 0; y < kFacePixels; ++y) {
-        for (int x = 0; x < kFacePixels; ++x) image.setPixel(x, y, colorAt(Vec2(x + 0.5f, y + 0.5f) / (kFacePixels / 2.0f) - 1.0f));
+        for (int x = 0; x < kFacePixels; ++x)
+            image.setPixel(x, y, colorAt(Vec2(x + 0.5f, y + 0.5f) / (kFacePixels / 2.0f) - 1.0f));
     }
     return makeTexture(std::move(image), kPlainPicture);
 }
@@ -193,8 +194,8 @@ TexturePtr cardSprite() {
 }
 
 TexturePtr vignetteSprite() {
-    static const TexturePtr sprite =
-        paintFace([](Vec2 point) { return colors::white.withAlpha(smoothStep(0, 1, inverseLerp(0.4f, 1.35f, length(point)))); });
+    static const TexturePtr sprite = paintFace(
+        [](Vec2 point) { return colors::white.withAlpha(smoothStep(0, 1, inverseLerp(0.4f, 1.35f, length(point)))); });
     return sprite;
 }
 

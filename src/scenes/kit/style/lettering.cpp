@@ -16,12 +16,14 @@ Label& addLabel(Object& parent, const std::string& text, Color color, const Text
 }  // namespace
 
 Label& title(Object& parent, const std::string& text) {
-    return addLabel(parent, text, kText,
-                    {.size = kTitleSize, .bold = true, .capitals = true, .letterSpacing = 0.14f, .effect = TextEffect::Shadow});
+    return addLabel(
+        parent, text, kText,
+        {.size = kTitleSize, .bold = true, .capitals = true, .letterSpacing = 0.14f, .effect = TextEffect::Shadow});
 }
 
 Label& heading(Object& parent, const std::string& text) {
-    return addLabel(parent, text, kText, {.size = kHeadingSize, .bold = true, .capitals = true, .letterSpacing = 0.08f});
+    return addLabel(parent, text, kText,
+                    {.size = kHeadingSize, .bold = true, .capitals = true, .letterSpacing = 0.08f});
 }
 
 Label& text(Object& parent, const std::string& text, Vec2 alignment) {
@@ -44,7 +46,9 @@ Picture& icon(Object& parent, Icon icon, float size, Color color) {
 
 Picture& progressBar(Object& parent, Vec2 size) {
     Picture& track = wash(parent, "Progress", kLine);
-    rectOf(track.object()).span(size.x > 0 ? anchor::center : anchor::left, size.x > 0 ? anchor::center : anchor::right).size = size;
+    rectOf(track.object())
+        .span(size.x > 0 ? anchor::center : anchor::left, size.x > 0 ? anchor::center : anchor::right)
+        .size = size;
     Picture& bar = wash(track.object(), "Bar", kAccent);
     track.cornerRadius = bar.cornerRadius = kCornerRadius;
     bar.setFillAmount(0);

@@ -38,9 +38,10 @@ Label& addRowText(Object& row, const std::string& key, float until) {
 }
 
 Object& addSwitch(Object& row, bool on) {
-    Object& track = at(pill(row, on ? "On" : "Off", on ? kAccent : kLine), anchor::right, {-kSideMargin, 0}, kSwitchSize).object();
-    at(pill(track, "Knob", on ? kOnAccent : kMutedText), on ? anchor::right : anchor::left, {on ? -kKnobInset : kKnobInset, 0},
-       Vec2(kSwitchSize.y - 2 * kKnobInset));
+    Object& track =
+        at(pill(row, on ? "On" : "Off", on ? kAccent : kLine), anchor::right, {-kSideMargin, 0}, kSwitchSize).object();
+    at(pill(track, "Knob", on ? kOnAccent : kMutedText), on ? anchor::right : anchor::left,
+       {on ? -kKnobInset : kKnobInset, 0}, Vec2(kSwitchSize.y - 2 * kKnobInset));
     return track;
 }
 
@@ -51,8 +52,9 @@ Slider& sliderRow(Object& parent, const std::string& text, float minimum, float 
     addRowText(slider.object(), text, kSplit);
 
     Object& track = pill(slider.object(), "Track", kLine).object();
-    slider.track = rectOf(track).span({kSplit, 0.5f}, anchor::right,
-                                      {kHandleSize / 2, kSideMargin + kHandleSize / 2, -kTrackHeight / 2, -kTrackHeight / 2});
+    slider.track =
+        rectOf(track).span({kSplit, 0.5f}, anchor::right,
+                           {kHandleSize / 2, kSideMargin + kHandleSize / 2, -kTrackHeight / 2, -kTrackHeight / 2});
     slider.fill = rectOf(pill(track, "Fill", kAccent).object());
     slider.handle = rectOf(pill(track, "Handle", kText).object()).place(anchor::center, {}, Vec2(kHandleSize));
     slider.setRange(minimum, maximum);
