@@ -1,7 +1,11 @@
 #include "scenes/catalog.h"
 
+#include "common/scene_names.h"
+#include "platform/scene_loading.h"
+#include "scenes/showroom.h"
+
 namespace vant {
 
-void registerGameScenes() {}
+void registerGameScenes() { registerScene({sceneNames::MainMenu, buildShowroom}); }
 
 }  // namespace vant

@@ -12,7 +12,7 @@ constexpr Vec3 kGlowLight{1.3f};
 
 bool needsOwnCall(const DrawItem& item) {
     return item.meshLasts && !item.probe && item.run.indexCount > kMostBatchedIndices && item.matrices.size() == 1 &&
-           !Placement(item.matrices[0]).mirrors();
+           !MeshTransform(item.matrices[0]).mirrors();
 }
 
 /// Opaque things near to far, so that hidden pixels are not shaded; see-through things far to near.
@@ -63,16 +63,16 @@ void Batches::append(const DrawItem& item) {
     const auto [lowest, highest] = std::ranges::minmax(run);
     if (highest >= item.mesh->vertices.size()) throw std::out_of_range("a mesh names a vertex that it does not have");
 
-    placements_.clear();
-    for (const Mat4& matrix : item.matrices) placements_.emplace_back(matrix);
-    if (placements_.empty()) placements_.emplace_back(Mat4(1));
-    appendTriangles(indices, run, uint32_t(vertices.size()) - lowest, placements_[0].mirrors());
+    transforms_.clear();
+    for (const Mat4& matrix : item.matrices) transforms_.emplace_back(matrix);
+    if (transforms_.empty()) transforms_.emplace_back(Mat4(1));
+    appendTriangles(indices, run, uint32_t(vertices.size()) - lowest, transforms_[0].mirrors());
 
     const Vec4 area = item.lightMapScaleOffset;
     for (const Vertex& vertex : std::span(item.mesh->vertices).subspan(lowest, highest - lowest + 1)) {
-        const Placement& placement = placements_[std::min<size_t>(vertex.joint, placements_.size() - 1)];
-        const Vec3 normal = placement.normal(vertex.normal);
-        vertices.push_back({placement.point(vertex.position), normal, vertex.uv,
+        const MeshTransform& transform = transforms_[std::min<size_t>(vertex.joint, transforms_.size() - 1)];
+        const Vec3 normal = transform.normal(vertex.normal);
+        vertices.push_back({transform.point(vertex.position), normal, vertex.uv,
                             vertex.lightMapUv * Vec2(area.x, area.y) + Vec2(area.z, area.w), vertex.color,
                             item.probe && !vertex.glows ? item.probe->lightOn(normal) : kGlowLight});
     }

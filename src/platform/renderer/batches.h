@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/renderer/draw_list.h"
-#include "platform/renderer/placement.h"
+#include "platform/renderer/mesh_transform.h"
 
 namespace vant::rendering {
 
@@ -36,7 +36,7 @@ public:
 private:
     void append(const DrawItem& item);
 
-    std::vector<Placement> placements_;
+    std::vector<MeshTransform> transforms_;
 };
 
 }  // namespace vant::rendering

@@ -3,7 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "platform/device.h"
-#include "platform/renderer/gl/painter.h"
+#include "platform/renderer/gl/frame_painter.h"
 #include "platform/renderer/stage.h"
 #include "platform/renderer/view.h"
 #include "platform/scene/object.h"

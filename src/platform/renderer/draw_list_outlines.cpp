@@ -1,7 +1,7 @@
 // A rim is a swollen copy of the mesh, drawn wherever the mesh itself is not.
 
 #include "platform/renderer/draw_list.h"
-#include "platform/renderer/placement.h"
+#include "platform/renderer/mesh_transform.h"
 #include "platform/scene/object.h"
 
 namespace vant::rendering {
@@ -17,7 +17,7 @@ Role rimRole(Outline::Mode mode) {
 /// In the world's space. Vertices that share a position move together, so that no crease tears open.
 Mesh swollen(MeshRenderer& renderer, const View& view, float width) {
     const std::span<const Mat4> matrices = renderer.matrices();
-    const std::vector<Placement> placements(matrices.begin(), matrices.end());
+    const std::vector<MeshTransform> transforms(matrices.begin(), matrices.end());
     const auto placeOf = [](const Vertex& each) {
         return std::array{each.position.x, each.position.y, each.position.z};
     };
@@ -25,8 +25,8 @@ Mesh swollen(MeshRenderer& renderer, const View& view, float width) {
     Mesh rim = *renderer.mesh;
     std::map<std::array<float, 3>, Vec3> outwards;
     for (Vertex& vertex : rim.vertices) {
-        const Placement& placement = placements[std::min<size_t>(vertex.joint, placements.size() - 1)];
-        vertex = {placement.point(vertex.position), placement.normal(vertex.normal)};
+        const MeshTransform& transform = transforms[std::min<size_t>(vertex.joint, transforms.size() - 1)];
+        vertex = {transform.point(vertex.position), transform.normal(vertex.normal)};
         outwards[placeOf(vertex)] += vertex.normal;
     }
     for (Vertex& vertex : rim.vertices) {

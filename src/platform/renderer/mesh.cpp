@@ -1,6 +1,6 @@
 #include "platform/renderer/mesh.h"
 
-#include "platform/renderer/placement.h"
+#include "platform/renderer/mesh_transform.h"
 
 namespace vant {
 
@@ -48,14 +48,14 @@ MeshPtr combineMeshes(std::span<const PlacedMesh> parts) {
     const auto whole = std::make_shared<Mesh>();
     for (const PlacedMesh& part : parts) {
         if (!part.mesh) continue;
-        const rendering::Placement placement(part.matrix);
+        const rendering::MeshTransform transform(part.matrix);
         const auto first = uint32_t(whole->vertices.size());
         for (Vertex vertex : part.mesh->vertices) {
-            vertex.position = placement.point(vertex.position);
-            vertex.normal = placement.normal(vertex.normal);
+            vertex.position = transform.point(vertex.position);
+            vertex.normal = transform.normal(vertex.normal);
             whole->vertices.push_back(vertex);
         }
-        rendering::appendTriangles(whole->indices, part.mesh->indices, first, placement.mirrors());
+        rendering::appendTriangles(whole->indices, part.mesh->indices, first, transform.mirrors());
     }
     whole->markChanged();
     return whole;

@@ -1,6 +1,6 @@
 #include "platform/renderer/stage.h"
 
-#include "platform/renderer/gl/painter.h"
+#include "platform/renderer/gl/frame_painter.h"
 #include "platform/scene.h"
 
 namespace vant {

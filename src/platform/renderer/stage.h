@@ -5,7 +5,7 @@
 
 namespace vant::rendering {
 
-class Painter;
+class FramePainter;
 
 struct SceneLighting {
     std::vector<LightMap> lightMaps;
@@ -35,7 +35,7 @@ public:
     /// The moment of each frame at which a window draws.
     Event<> drawing;
     /// Empty when there is no graphics device.
-    Ref<Painter> painter;
+    Ref<FramePainter> painter;
 
     void add(Renderer& renderer);
     void remove(Renderer& renderer);

@@ -1,6 +1,6 @@
 #include "platform/renderer/texture.h"
 
-#include "platform/renderer/gl/painter.h"
+#include "platform/renderer/gl/frame_painter.h"
 #include "platform/renderer/stage.h"
 
 namespace vant {
@@ -17,7 +17,7 @@ Image& Texture::editImage() {
 
 Image Texture::readBack() const {
     if (!isTarget_) return image_;
-    const Ref<rendering::Painter> painter = rendering::stage().painter;
+    const Ref<rendering::FramePainter> painter = rendering::stage().painter;
     return painter ? painter->readBack(*this) : Image(targetWidth_, targetHeight_, colors::black);
 }
 

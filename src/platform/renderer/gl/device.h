@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "platform/renderer/batches.h"
+#include "platform/renderer/draw_counts.h"
 #include "platform/renderer/gl/handle.h"
-#include "platform/renderer/gl/painter.h"
 
 namespace vant::rendering {
 

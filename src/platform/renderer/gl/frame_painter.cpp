@@ -1,4 +1,4 @@
-#include "platform/renderer/gl/painter.h"
+#include "platform/renderer/gl/frame_painter.h"
 
 #include "platform/device.h"
 #include "platform/renderer/gl/effect_passes.h"
@@ -32,7 +32,7 @@ Texture screenSizedTarget() { return {int(device::screenSize().x), int(device::s
 
 }  // namespace
 
-struct Painter::Parts {
+struct FramePainter::Parts {
     Device device;
     Programs programs;
     SurfacePass surfaces{device, programs};
@@ -40,25 +40,25 @@ struct Painter::Parts {
     FlatDrawing overlay;
 };
 
-Painter::Painter() : parts_(std::make_unique<Parts>()) {}
+FramePainter::FramePainter() : parts_(std::make_unique<Parts>()) {}
 
-Painter::~Painter() = default;
+FramePainter::~FramePainter() = default;
 
-void Painter::drawFrame() { drawFrame(parts_->device.window(device::screenSize())); }
+void FramePainter::drawFrame() { drawFrame(parts_->device.window(device::screenSize())); }
 
-Image Painter::captureFrame() {
+Image FramePainter::captureFrame() {
     Texture screen = screenSizedTarget();
     drawFrame(screen);
     return readBack(screen);
 }
 
-Image Painter::readWindow() { return readBack(parts_->device.window(device::screenSize())); }
+Image FramePainter::readWindow() { return readBack(parts_->device.window(device::screenSize())); }
 
-Image Painter::readBack(const Texture& target) { return parts_->device.read(target); }
+Image FramePainter::readBack(const Texture& target) { return parts_->device.read(target); }
 
-DrawCounts Painter::counts() const { return parts_->device.counts; }
+DrawCounts FramePainter::counts() const { return parts_->device.counts; }
 
-void Painter::drawFrame(Texture& screen) {
+void FramePainter::drawFrame(Texture& screen) {
     Parts& parts = *parts_;
     parts.device.beginFrame();
     parts.effects.beginFrame(screen);
@@ -73,7 +73,7 @@ void Painter::drawFrame(Texture& screen) {
     parts.effects.endFrame();
 }
 
-void Painter::drawIntoTarget(Camera& camera) {
+void FramePainter::drawIntoTarget(Camera& camera) {
     const Ref<Camera> only = camera;
     const TexturePtr target = camera.target;
     if (!target->isTarget()) throw std::invalid_argument("a camera can draw only into a render target");
@@ -81,7 +81,7 @@ void Painter::drawIntoTarget(Camera& camera) {
     parts_->surfaces.drawCamera(camera, *target, camera.clear);
 }
 
-void Painter::drawScreenCameras(Texture& screen) {
+void FramePainter::drawScreenCameras(Texture& screen) {
     const Refs<Camera> cameras = screenCameras();
     if (cameras.empty()) return parts_->device.clear(screen, colors::black, false);
 
@@ -99,7 +99,7 @@ void Painter::drawScreenCameras(Texture& screen) {
     }
 }
 
-void Painter::drawThroughEffects(std::span<const Ref<Camera>> cameras, glm::ivec2 size, Texture& destination) {
+void FramePainter::drawThroughEffects(std::span<const Ref<Camera>> cameras, glm::ivec2 size, Texture& destination) {
     EffectPasses& passes = parts_->effects;
     TexturePtr picture = passes.temporary(size.x, size.y);
     Camera::Clear leastClear = Camera::Clear::Everything;

@@ -3,20 +3,16 @@
 #include <memory>
 
 #include "platform/renderer/camera.h"
+#include "platform/renderer/draw_counts.h"
 #include "platform/renderer/image.h"
 
 namespace vant::rendering {
 
-struct DrawCounts {
-    int calls = 0;
-    int triangles = 0;
-};
-
 /// Draws the current world with OpenGL ES. The context that it was made in must stay current for as long as it lives.
-class Painter : public Referent {
+class FramePainter : public Referent {
 public:
-    Painter();
-    ~Painter();
+    FramePainter();
+    ~FramePainter();
 
     /// Draws all cameras and the overlay into the window, which is as large as device::screenSize.
     void drawFrame();

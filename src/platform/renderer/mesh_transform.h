@@ -8,9 +8,9 @@
 namespace vant::rendering {
 
 /// A matrix made ready for moving many vertices.
-class Placement {
+class MeshTransform {
 public:
-    explicit Placement(const Mat4& matrix) : axes_(matrix), origin_(matrix[3]) {
+    explicit MeshTransform(const Mat4& matrix) : axes_(matrix), origin_(matrix[3]) {
         // The cofactors turn normals as the inverse transpose does, and exist for a flattened object too.
         normalAxes_ = {cross(axes_[1], axes_[2]), cross(axes_[2], axes_[0]), cross(axes_[0], axes_[1])};
         mirrors_ = dot(axes_[0], normalAxes_[0]) < 0;

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace vant {
+
+/// What a frame took to draw.
+struct DrawCounts {
+    int calls = 0;
+    int triangles = 0;
+};
+
+}  // namespace vant

@@ -1,0 +1,129 @@
+#include "drawing_fixture.h"
+
+namespace vant {
+namespace {
+
+using Renderers = DrawingTest;
+
+PlacedMesh squareAt(Vec3 position) { return {makeQuadMesh(), composeMatrix(position, {}, Vec3(1))}; }
+
+TEST_F(Renderers, EachSubMeshTakesItsOwnMaterial) {
+    const MeshPtr pair = combineMeshes(std::array{squareAt({-1, 0, 2}), PlacedMesh{}, squareAt({1, 0, 2})});
+    pair->subMeshes = {{0, 6}, {6, 6}};
+    MeshRenderer& can = createObject("Can").add<MeshRenderer>(pair, makeUnlitMaterial(colors::red));
+    EXPECT_THAT(at({1, 0, 2}), IsColor(kBackground));
+    can.setMaterial(makeUnlitMaterial(colors::green), 1);
+    EXPECT_THAT(at({-1, 0, 2}), IsColor(colors::red));
+    EXPECT_THAT(at({1, 0, 2}), IsColor(colors::green));
+}
+
+TEST_F(Renderers, AFigureFollowsItsJointsInOneCall) {
+    Object& figure = createObject("Figure", {0, 0, 4});
+    Object& hand = figure.addChild("Hand", {2, 0, 0});
+    const MeshPtr mesh = combineMeshes(std::array{squareAt({0, 0, 0}), squareAt({2, 0, 0})});
+    for (Vertex& vertex : mesh->vertices) vertex.joint = vertex.position.x > 1;
+    figure.add<JointedRenderer>(mesh, makeUnlitMaterial(colors::red)).bindToJoints({figure, hand});
+    hand.setLocalPosition({0, 2, 0});
+    EXPECT_THAT(at({0, 2, 4}), IsColor(colors::red));
+    EXPECT_THAT(at({2, 0, 4}), IsColor(kBackground));
+    EXPECT_EQ(counts().calls, 1);
+
+    // A fallen body may lie far from its root.
+    figure.setPosition({0, 0, -30});
+    hand.setPosition({0, 0, 4});
+    EXPECT_THAT(middle(), IsColor(colors::red));
+    hand.setActive(false);
+    EXPECT_THAT(middle(), IsColor(kBackground));
+}
+
+TEST_F(Renderers, InstancesAreDrawnInOneCallForOneFrame) {
+    drawInstanced({.mesh = makeQuadMesh(),
+                   .material = makeUnlitMaterial(colors::red),
+                   .matrices = {squareAt({-2, 0, 4}).matrix, squareAt({2, 1, 4}).matrix}});
+    EXPECT_THAT(at({-2, 0, 4}), IsColor(colors::red));
+    EXPECT_THAT(at({2, 1, 4}), IsColor(colors::red));
+    EXPECT_EQ(counts().calls, 1);
+    stepFrames();
+    EXPECT_EQ(counts().calls, 0);
+}
+
+TEST_F(Renderers, ALineKeepsItsWidthRoundACorner) {
+    LineRenderer& line = createObject("Line").add<LineRenderer>();
+    EXPECT_THAT(middle(), IsColor(kBackground));
+    line.points = {{-2, 0, 4}, {0, 0, 4}, {0, 0, 4}, {0, 2, 4}};
+    line.width = 0.6f;
+    for (Vec3 on : {Vec3(-1, 0.2f, 4), Vec3(0.2f, -0.2f, 4), Vec3(-0.2f, 1.5f, 4)}) {
+        EXPECT_THAT(at(on), IsColor(colors::white));
+    }
+    EXPECT_THAT(at({-1, 0.45f, 4}), IsColor(kBackground));
+}
+
+TEST_F(Renderers, BillboardsFaceTheCameraFromAnySide) {
+    BillboardRenderer& smoke = createObject("Smoke").add<BillboardRenderer>();
+    smoke.setMaterial(makeUnlitMaterial(colors::white, quarters()));
+    smoke.billboards = {{.position = {2, 0, 0}, .size = {2, 2}}};
+    camera.object().lookAt({2, 0, 0});
+    EXPECT_THAT(at(0.4f, 0.4f), IsColor(colors::red));
+    EXPECT_THAT(at(0.6f, 0.4f), IsColor(colors::green));
+    smoke.billboards[0].stretch = {0, -2, 0};
+    EXPECT_THAT(at(0.6f, 0.95f), IsColor(colors::red));
+}
+
+TEST_F(Renderers, AnOutlineRimsTheThingWhereItsModeSays) {
+    // A square whose normals lean outwards, half hidden behind a wall on the left.
+    MeshRenderer& item = square({0, 0, 4}, 2, colors::red);
+    for (Vertex& vertex : item.mesh->vertices) vertex.normal = normalized(vertex.position + kBack);
+    square({-2, 0, 2}, 4, colors::green);
+    Outline& outline = item.object().add<Outline>();
+    outline.width = 80;
+    const Vec3 openRim{1.2f, 0, 4}, hiddenRim{-1.2f, 0, 4};
+    const struct {
+        Outline::Mode mode;
+        Color open, hidden;
+    } cases[] = {{Outline::Mode::Always, colors::white, colors::white},
+                 {Outline::Mode::WhereVisible, colors::white, colors::green},
+                 {Outline::Mode::WhereHidden, kBackground, colors::white}};
+    for (const auto& [mode, open, hidden] : cases) {
+        outline.mode = mode;
+        EXPECT_THAT(at(openRim), IsColor(open));
+        EXPECT_THAT(at(hiddenRim), IsColor(hidden));
+        EXPECT_THAT(at({0.5f, 0, 4}), IsColor(colors::red));
+        EXPECT_THAT(at({-0.5f, 0, 4}), IsColor(colors::green));
+    }
+    outline.width = 0;
+    EXPECT_THAT(at(hiddenRim), IsColor(colors::green));
+}
+
+TEST_F(Renderers, TheOverlayIsDrawnInOrderAndClippedWithoutStretching) {
+    fog().enabled = true;
+    paintingOverlay().add([picture = quarters()](FlatDrawing& drawing) {
+        drawing.addRect({}, {{0, 0}, Vec2(kSide)}, colors::black);
+        drawing.clip = Rect{{48, 0}, {80, 64}};
+        drawing.addRect({picture}, {{0, 0}, Vec2(kSide)}, colors::white);
+        drawing.clip.reset();
+        const TexturePtr glyph = makeTexture(Image(3, 3, colors::white.withAlpha(0.6f), Image::Format::Alpha));
+        drawing.addRect({glyph}, {{0, 96}, {32, 32}}, colors::yellow);
+        drawing.addRect({.texture = glyph, .distanceField = true}, {{96, 96}, {32, 32}}, colors::yellow);
+    });
+    EXPECT_THAT(at(0.3f, 0.25f), IsColor(colors::black));
+    EXPECT_THAT(at(0.45f, 0.25f), IsColor(colors::red));
+    EXPECT_THAT(at(0.55f, 0.45f), IsColor(colors::green));
+    EXPECT_THAT(at(0.55f, 0.55f), IsColor(colors::black));
+    EXPECT_THAT(at(0.1f, 0.9f), IsColor(Color{0.6f, 0.6f, 0}));
+    EXPECT_THAT(at(0.9f, 0.9f), IsColor(colors::yellow));
+}
+
+TEST_F(Renderers, AFlatDrawingInTheWorldIsHiddenByWhatStandsBeforeIt) {
+    FlatRenderer& sign = createObject("Sign", {0, 0, 4}).add<FlatRenderer>();
+    sign.area = {{-2, -2}, {4, 4}};
+    sign.paint = [area = sign.area](FlatDrawing& drawing) { drawing.addRect({}, area, colors::green); };
+    square({-1, 0, 2}, 2, colors::red);
+    EXPECT_THAT(at({-1, 0, 4}), IsColor(colors::red));
+    EXPECT_THAT(at({1, 0, 4}), IsColor(colors::green));
+    setAmbientLight(LightProbe::uniform(Vec3(0.4f)));
+    sign.lit = true;
+    EXPECT_THAT(at({1, 0, 4}), IsColor(Color{0, 0.4f, 0}));
+}
+
+}  // namespace
+}  // namespace vant
