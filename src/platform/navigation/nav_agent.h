@@ -65,15 +65,18 @@ private:
     void onDisable() override;
 
     Vec3 feet() const;
+    bool knowsItsPlace() const;
     /// Catches up with changes to the mesh and to its object's position. False when it is off the mesh.
     bool locate();
     bool plan();
     void dropPath();
     void walk(float seconds);
-    void placeObject(float seconds);
+    void advance(float way);
+    void placeObject();
 
     std::unique_ptr<Corridor> corridor_;
     std::optional<Vec3> destination_;
+    Vec3 destinationOnMesh_;
     /// Where its feet were when it last looked, and the state of the mesh at that time.
     Vec3 knownFeet_;
     uint32_t knownMeshVersion_ = 0;

@@ -48,6 +48,7 @@ private:
     void onMoved() override;
     void onLayerChanged() override;
     void onReparented() override;
+    void noteNewRole();
 
     std::unique_ptr<ColliderState> state_;
     Vec3 center_;

@@ -32,6 +32,7 @@ public:
 private:
     void onEnable() override;
     void onDisable() override;
+    void onDestroy() override;
 };
 
 }  // namespace vant

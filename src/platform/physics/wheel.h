@@ -5,8 +5,6 @@
 
 namespace vant {
 
-class Body;
-
 /// A sprung wheel that carries, drives and steers the Body above it. Its object marks the hub of the car at rest, with
 /// +Z forward. The springs tune themselves to the body's mass; keep the body's colliders clear of the ground.
 class Wheel : public PlatformComponent {
@@ -30,8 +28,6 @@ private:
 
     void onEnable() override;
     void onDisable() override;
-    /// Pushes the car for that long, as one of `wheelCount` wheels.
-    void carry(Body& car, int wheelCount, float seconds);
 
     float lift_ = 0;
     float rollAngle_ = 0;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <DetourPathCorridor.h>
+
+#include "platform/navigation/internal/nav_mesh.h"
+
+namespace vant {
+
+/// An agent's place on the mesh, and the polygons that it means to walk through.
+class Corridor {
+public:
+    Corridor() { corridor_.init(NavMesh::kLongestRoute); }
+
+    void standAt(const MeshPlace& place);
+    void follow(const NavMesh& mesh, const Route& route);
+    /// Slides along the mesh's border where that is in the way.
+    void moveBy(NavMesh& mesh, Vec3 offset, AreaMask areas);
+    /// Cuts out a bend that the agent can see past.
+    void straighten(NavMesh& mesh, AreaMask areas);
+
+    MeshPlace place() const { return {corridor_.getFirstPoly(), ahead_.corners.front()}; }
+    /// With no way left to go, the agent's own position.
+    Vec3 nextCorner() const { return ahead_.corners[std::min<size_t>(1, ahead_.corners.size() - 1)]; }
+    float remainingDistance() const { return ahead_.length(); }
+
+private:
+    void lookAhead(const NavMesh& mesh, Vec3 position);
+
+    dtPathCorridor corridor_;
+    Vec3 end_;
+    /// From the agent's position on.
+    NavPath ahead_{PathStatus::Complete, {Vec3(0)}};
+};
+
+}  // namespace vant
