@@ -133,6 +133,8 @@ public:
     // The inventory.
 
     void putObjectIntoInventory(InteractableInventoryItemScript& item, bool playSound);
+    /// Whether the player may store it himself.
+    static bool canBeStored(const InteractableInventoryItemScript& item);
     /// Stores the looked-at item.
     void putIntoInventory();
     /// Whether he can let go of something right now. Says so on the hint line when he cannot.
@@ -188,7 +190,6 @@ private:
     void storeHeldObject();
     bool storeIfAllowed(Ref<InteractableInventoryItemScript> item);
     static bool isPlacedBarrel(const Object& item);
-    static bool canBeStored(const InteractableInventoryItemScript& item);
     static void stow(Object& item, Object& place);
     static void setLoose(Object& item);
     void destroyHeldObject();

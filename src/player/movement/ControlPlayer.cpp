@@ -42,7 +42,7 @@ void ControlPlayer::onFirstFrame() {
 
 Routine ControlPlayer::findButtonAndMarker() {
     co_await seconds(kButtonLookUpDelay);
-    if (sentarse) imgBotonSentado = sentarse->object().get<Picture>();
+    if (sentarse && !imgBotonSentado) imgBotonSentado = sentarse->object().get<Picture>();
     mIndPlay = TarniPlayer::Instance;
     setCrouching(isCrouching);
 }
