@@ -60,6 +60,7 @@ protected:
 
 private:
     Routine SecuenciaAtaque();
+    void workEyes(void (ParticleEmitter::*operation)());
 };
 
 /// A part of the boss that a thrown object can hurt.

@@ -75,6 +75,7 @@ private:
     void keepWalking();
     Routine GritamosAlverte();
     void headFor(const Object& place);
+    void stopWalking();
     void repairAt(const Object& spot);
     Routine TerminaPec();
     void sitDown();

@@ -76,6 +76,10 @@ public:
     bool IsInCinematic() const { return isInCinematic; }
     bool ItWasActivated() const { return itWasActivated; }
 
+    bool isIn(std::initializer_list<Ref<State>> states) const;
+    /// The waypoint at `nextWayPoint`; empty when the list has none there.
+    Ref<Object> targetWayPoint() const;
+
     void TransitionToState(Ref<State> next);
     /// Sets the enemy going on that round, and makes its present place and state the ones to return to.
     void SetupAI(Refs<Object> PatrolPoints);
@@ -93,6 +97,8 @@ public:
     void UpdateList(Refs<Object> nuevos);
     /// Investigates the last noise if it was near.
     void CheckSonido();
+    /// Sets off for that point in the investigating state.
+    void investigate(Vec3 point);
     void CalculatePath(Vec3 target);
     /// Heads for the second waypoint, where enemies go when they give up; with only one, for that one.
     void headForFallbackPoint();
@@ -130,7 +136,6 @@ private:
     void onTriggerEnter(Collider& other) override;
 
     void FalsoUpdate();
-    bool isIn(std::initializer_list<Ref<State>> states) const;
     Ref<State> restorable(Ref<State> state) const;
     void putCupAway();
     void releaseAgent();

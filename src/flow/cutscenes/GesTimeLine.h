@@ -135,6 +135,7 @@ public:
 private:
     void setCode(int code);
     void playOnRig(Ref<CutscenePlayer> cutscene);
+    void playDeath(int code, Ref<CutscenePlayer> cutscene);
     void playMissionIntro(int code, Ref<CutscenePlayer> cutscene, void (GesTimeLine::*finish)());
     void startFirstDay();
     void runEndAction();
@@ -143,8 +144,10 @@ private:
     void finishIntro();
     void showHiveEndScreen(std::string_view key);
     void showMissionEndScreen();
+    void resetEscapeCountdown();
     void triggerParents(std::string_view trigger);
     Routine Contadoer();
+    Routine failEscape();
 };
 
 }  // namespace vant

@@ -179,6 +179,7 @@ public:
     void ResumeGame();
     /// Switches the in-game menu's canvas on.
     void ActivaHUD();
+    UIEffects& cinemaBackground() const;
     bool ShouldHaveFog() const;
     void UpdateFogSettings();
 
@@ -316,6 +317,8 @@ protected:
     static constexpr float kStagingSeconds = 1.5f;
 
     void onFirstFrame() override;
+    /// Makes the black overlay opaque at once.
+    void blackOut();
 
 private:
     void onWake() override;
@@ -326,16 +329,19 @@ private:
 
     void showHint(const std::string& text);
     Routine quitaTexto();
+    Routine showHintAfter(std::string key, float delay);
 
-    UIEffects& cinemaBackground() const;
+    void applyFogRule();
     void allowItemIcons();
     void restoreHudAndControl();
     void closeCinema();
 
+    void beginNextDay();
+    void showEndButtons();
     Routine CineDie();
     Routine SeqRestart();
 
-    bool reportTime(std::string_view boardSetting);
+    bool reportTime(const std::string& board);
     Routine countDown(std::string hint, std::function<void()> atZero);
     void startMazeCountdown();
 

@@ -1,0 +1,18 @@
+#include "flow/level/ChristQuest.h"
+
+#include "flow/game/GameGestor.h"
+
+namespace vant {
+
+namespace {
+
+constexpr int kPresents = 4;
+
+}  // namespace
+
+void ChristQuest::PickRegalo() {
+    GameGestor::Instance->writeHint(fmt::format("Collected: {}/{}", ++regalo, kPresents));
+    if (regalo >= kPresents) GameGestor::Instance->FinChristmas();
+}
+
+}  // namespace vant

@@ -1,0 +1,7 @@
+#include "flow/sound/audioSalto.h"
+
+namespace vant {
+
+void audioSalto::PlaySound() { object().get<AudioSource>()->playOnce(salto); }
+
+}  // namespace vant
