@@ -11,6 +11,8 @@ int byName(std::string_view name) {
         {"ExamineObject", ExamineObject},
         {"PutBackObject", PutBackObject},
         {"Suelo", Suelo},
+        {"Puertas", Puertas},
+        {"Guarida", Guarida},
         {"Player", Player},
     };
     for (const auto& [layerName, layer] : kNamed) {

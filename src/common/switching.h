@@ -15,7 +15,4 @@ void setAllEnabled(const Refs<T>& components, bool enabled) {
     for (const Ref<T>& component : components) component->enabled = enabled;
 }
 
-/// A flag as the log spells it.
-inline const char* trueOrFalse(bool flag) { return flag ? "True" : "False"; }
-
 }  // namespace vant

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/layers.h"
+#include "common/log_text.h"
 #include "common/switching.h"
 #include "enemies/director/GestorIA.h"
 #include "enemies/machine/AnimController.h"

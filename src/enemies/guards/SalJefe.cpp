@@ -194,9 +194,10 @@ void SalJefe::CorrerVisible() { walkSpeed = currentSpeed; }
 
 void SalJefe::fire(std::string_view trigger, float animatorSpeed) {
     animator->speed = animatorSpeed;
-    fireOnly(*animator,
-             {andarTrigger, correTrigger, atacaTrigger, poseTrigger, abreTrigger, sientaTrigger, impTrigger, deadTrigger},
-             trigger);
+    fireOnly(
+        *animator,
+        {andarTrigger, correTrigger, atacaTrigger, poseTrigger, abreTrigger, sientaTrigger, impTrigger, deadTrigger},
+        trigger);
 }
 
 void SalJefe::PlayIdleAnim() { fire(poseTrigger, 1); }

@@ -12,6 +12,7 @@
 #include "player/core/Salud.h"
 #include "player/core/TarniPlayer.h"
 #include "player/doors/Puerta.h"
+#include "player/doors/PuertaSimple.h"
 #include "player/interaction/InteractionManagerScript.h"
 #include "player/interaction/TarnInteraccionActivar.h"
 #include "puzzles/christmas/BreakForce.h"
@@ -93,8 +94,9 @@ void StateController::DaleKill() {
     golpeando = true;
     agent->stopped = true;
     SuenaSonido(Pirata);
-    if (lanzallamas) lanzallamas->hideButton();
-    if (GameGestor::Instance->nCapitulo == 2 && findComponent<BreakForce>()) BreakForce::RestoreHiddenObjectBeforeDrop();
+    if (lanzallamas) lanzallamas->btnLanzallamas->setActive(false);
+    if (GameGestor::Instance->nCapitulo == 2 && findComponent<BreakForce>())
+        BreakForce::RestoreHiddenObjectBeforeDrop();
     if (currentState) stateBeforeCinema = currentState;
     animCtrl->JumpScare1();
     mJumpscare->Jumpscare1();
@@ -125,7 +127,11 @@ void StateController::onCollisionEnter(const Collision& collision) {
 }
 
 void StateController::openDoor(const TarnInteraccionActivar& lock) {
-    if (lock.requiereObjetoInventario) {
+    if (const Ref<PuertaSimple> animated = lock.object().getInParents<PuertaSimple>()) {
+        if (isOpening || animated->currentDoorState != PuertaSimple::eDoorState::CLOSED) return;
+        animated->activateDoor();
+        start(holdDoor());
+    } else if (lock.requiereObjetoInventario) {
         AbreCierra();
     } else {
         AbrePuerta();

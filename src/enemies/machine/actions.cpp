@@ -1,6 +1,6 @@
 #include "enemies/machine/actions.h"
 
-#include "common/switching.h"
+#include "common/log_text.h"
 #include "common/tags.h"
 #include "enemies/machine/AnimController.h"
 #include "enemies/machine/StateController.h"

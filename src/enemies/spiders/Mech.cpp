@@ -33,7 +33,8 @@ void Mech::onFrame() {
         LegTarget& foot = *legs[i].Leg;
         const LegRaycast& ground = *legs[i].Raycast;
         if (!mayMove(i) || !ground.hasGround()) continue;
-        if (foot.IsMoving() || distance(foot.Position(), ground.Position()) > stepLength) foot.MoveTo(ground.Position());
+        if (foot.IsMoving() || distance(foot.Position(), ground.Position()) > stepLength)
+            foot.MoveTo(ground.Position());
     }
 }
 

@@ -1,5 +1,5 @@
+#include "common/log_text.h"
 #include "common/preference_keys.h"
-#include "common/switching.h"
 #include "enemies/director/GestorIA.h"
 #include "enemies/machine/StateController.h"
 #include "flow/cutscenes/GesTimeLine.h"

@@ -1,3 +1,4 @@
+#include "common/log_text.h"
 #include "common/preference_keys.h"
 #include "enemies/cyborg/CtrlRobot.h"
 #include "flow/cutscenes/GesTimeLine.h"

@@ -1,4 +1,5 @@
 #include "common/layers.h"
+#include "common/log_text.h"
 #include "common/switching.h"
 #include "enemies/director/GestorIA.h"
 #include "flow/cutscenes/GesTimeLine.h"

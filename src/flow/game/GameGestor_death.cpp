@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "common/layers.h"
+#include "common/log_text.h"
 #include "common/preference_keys.h"
 #include "common/switching.h"
 #include "common/tags.h"

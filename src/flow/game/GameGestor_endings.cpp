@@ -1,3 +1,4 @@
+#include "common/log_text.h"
 #include "common/preference_keys.h"
 #include "common/switching.h"
 #include "enemies/director/GestorIA.h"

@@ -1,5 +1,6 @@
 #include "flow/hints/CollectableSpawner.h"
 
+#include "common/log_text.h"
 #include "platform/navigation.h"
 #include "platform/renderer/line_renderer.h"
 #include "player/core/TarniPlayer.h"

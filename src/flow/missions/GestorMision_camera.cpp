@@ -1,3 +1,4 @@
+#include "common/log_text.h"
 #include "common/switching.h"
 #include "enemies/bosses/JumpSecre.h"
 #include "enemies/director/GestorIA.h"
