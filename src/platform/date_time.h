@@ -10,6 +10,9 @@
 
 namespace vant {
 
+/// The form for files.
+constexpr char kUtcFormat[] = "%Y-%m-%dT%H:%M:%SZ";
+
 /// In whole seconds.
 std::string formatUtc(WallTime time, const char* format);
 /// In the device's time zone and its usual form.

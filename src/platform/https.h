@@ -8,13 +8,12 @@
 
 namespace vant {
 
-struct Image;
+class Image;
 
 /// A download that goes beyond one of these fails.
 struct DownloadLimits {
     float seconds = 15;  ///< Real seconds for the whole transfer.
     size_t bytes = 8 << 20;
-    int imageSide = 4096;  ///< Pixels.
 };
 
 /// One GET. It ends between frames, and letting go of it cancels it.
@@ -24,7 +23,7 @@ struct DownloadLimits {
 class Download {
 public:
     static Download text(const std::string& address, DownloadLimits limits = {});
-    /// Also fails when the answer is no picture.
+    /// Also fails when the answer is no picture, or a larger one than Image decodes.
     static Download image(const std::string& address, DownloadLimits limits = {});
 
     bool isDone() const;
@@ -32,7 +31,7 @@ public:
     bool succeeded() const;
     /// Why it failed.
     const std::string& error() const;
-    /// Empty unless it succeeded.
+    /// Once it has succeeded.
     const std::string& body() const;
     const Image& picture() const;
 

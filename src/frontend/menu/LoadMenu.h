@@ -50,7 +50,7 @@ private:
     void onEnable() override;
     void onDisable() override;
     void sceneWasLoaded(const std::string& name);
-    bool unlockLordMissionFirst();
+    void askForUnlockVideo();
     void storeUnlock();
     void showLordMission();
 };

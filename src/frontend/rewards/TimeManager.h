@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/scene.h"
 
 namespace vant {
@@ -36,7 +34,6 @@ public:
 private:
     void onWake() override;
     void onFirstFrame() override;
-    void anchorOn(WallTime time);
 };
 
 }  // namespace vant

@@ -4,7 +4,7 @@
 #include "platform/scene.h"
 #include "platform/ui/internal/parts.h"
 #include "platform/ui/internal/text_layout.h"
-#include "platform/ui/internal/utf8.h"
+#include "platform/ui/utf8.h"
 
 namespace vant {
 

@@ -47,4 +47,7 @@ private:
     void showPuzzleView(bool shown);
 };
 
+/// The main camera or, when there is none, the first one in the scene.
+Ref<Camera> mainOrFirstCamera();
+
 }  // namespace vant

@@ -77,8 +77,8 @@ private:
     Routine melt(Ref<Object> ice);
 
     bool beginBadEnding();
-    Routine endForBurntWorker();
-    Routine endForBurntSnowman();
+    void endForBurntWorker();
+    void endForBurntSnowman();
     void showBadEnding(const char* title, const char* hint);
 };
 

@@ -47,7 +47,7 @@ private:
     void onFirstFrame() override;
     Routine ReturnToNormalPos(Vec3 Destino);
     void closeForRide();
-    void letRiderOut();
+    void stopAt(Vec3 position);
     void play(ClipPlayer& door, std::string_view clip) const;
 };
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/renderer/forward.h"
 #include "platform/scene.h"
-#include "platform/ui/picture.h"
 
 namespace vant {
 
+class Picture;
 class Slider;
 class Text3D;
 
@@ -16,7 +17,7 @@ public:
 
     Ref<Slider> mSlide1, mSlide2, mSlide3;
     Ref<Picture> imSlide1, imSlide2, imSlide3;
-    Sprite redIcon, greeIcon;
+    TexturePtr redIcon, greeIcon;
     int stepSlider = 1;   ///< The bar in play, 1 to 3.
     bool parado = false;  ///< The marker is stopped.
     Ref<Object> CVMinigame;

@@ -1,7 +1,7 @@
 #include <charconv>
 
 #include "platform/ui/internal/text_layout.h"
-#include "platform/ui/internal/utf8.h"
+#include "platform/ui/utf8.h"
 
 namespace vant::ui {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/internal/utf8.h"
+#include "platform/ui/utf8.h"
 
 #include <bit>
 #include <cstdint>

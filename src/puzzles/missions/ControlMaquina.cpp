@@ -1,0 +1,23 @@
+#include "puzzles/missions/ControlMaquina.h"
+
+#include "common/preference_keys.h"
+#include "platform/audio.h"
+#include "platform/localization.h"
+#include "platform/physics/collider.h"
+#include "platform/preferences.h"
+#include "player/interaction/InteractableStaticScript.h"
+#include "puzzles/missions/Mision2.h"
+
+namespace vant {
+
+void ControlMaquina::ReventarMaquina() {
+    halo->setActive(false);
+    for (const Ref<Object>& smoke : Humo) smoke->setActive(true);
+    TextRoto->enabled = true;
+    object().get<InteractableStaticScript>()->interactionString = translate(seRompio);
+    prefs::setInt(prefKeys::Mision2, 1);
+    object().get<AudioSource>()->play();
+    broken();
+}
+
+}  // namespace vant
