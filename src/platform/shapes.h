@@ -84,6 +84,9 @@ public:
     Shapes& extrude(const Placement& at, const std::vector<Vec2>& outline, float depth);
     /// A closed pipe through the points. It narrows to `endRadius` when that is given.
     Shapes& tube(const std::vector<Vec3>& points, float radius, float endRadius = -1);
+    /// A smooth skin through rows of equally many points, facing away from `inside`: a face, a sleeve, a cape. With
+    /// `closed`, each row is a ring.
+    Shapes& loft(const std::vector<std::vector<Vec3>>& rows, Vec3 inside, bool closed = true);
     /// Upright and one-sided, seen by somebody who looks along +Z.
     Shapes& quad(const Placement& at, Vec2 size);
     /// A round `quad`.

@@ -12,6 +12,14 @@ Vec3 Clip::Track::at(float time) const {
     return lerpUnclamped(last.value, next->value, eased(next->ease, (time - last.time) / (next->time - last.time)));
 }
 
+Quat Clip::Track::rotationAt(float time) const {
+    if (!rotations) return euler(at(time));
+    const float place = inverseLerp(0, span, time) * float(rotations->size() - 1);
+    const size_t last = size_t(place);
+    if (last + 1 >= rotations->size()) return rotations->back();
+    return lerp((*rotations)[last], (*rotations)[last + 1], place - float(last));
+}
+
 Clip& Clip::named(std::string name) {
     name_ = std::move(name);
     return *this;
@@ -39,6 +47,15 @@ Clip& Clip::scale(std::string path, Keys factors) {
 Clip& Clip::move(std::string path, const Formula& offset) { return move(std::move(path), sample(offset)); }
 Clip& Clip::turn(std::string path, const Formula& angles) { return turn(std::move(path), sample(angles)); }
 Clip& Clip::scale(std::string path, const Formula& factors) { return scale(std::move(path), sample(factors)); }
+
+Clip& Clip::turnThrough(std::string path, std::vector<Quat> rotations) {
+    setTrack(path, Channel::Angles, {});
+    if (rotations.empty()) return *this;
+    if (std::ranges::count(rotations, rotations.front()) == std::ssize(rotations)) rotations.resize(1);
+    auto shared = std::make_shared<const std::vector<Quat>>(std::move(rotations));
+    tracks_.push_back({std::move(path), Channel::Angles, nullptr, std::move(shared), length_});
+    return *this;
+}
 
 Clip& Clip::moveTo(std::string path, Vec3 offset, Ease ease) {
     return move(std::move(path), Keys{{0, {}}, {length_, offset, ease}});

@@ -39,8 +39,12 @@ public:
         std::string path;
         Channel channel;
         std::shared_ptr<const Keys> keys;
+        /// In place of keys of angles: rotations spread evenly over `span` seconds.
+        std::shared_ptr<const std::vector<Quat>> rotations;
+        float span = 0;
 
         Vec3 at(float time) const;
+        Quat rotationAt(float time) const;
     };
     struct DrivenTrack {
         std::string path;
@@ -67,6 +71,9 @@ public:
     Clip& move(std::string path, const Formula& offset);
     Clip& turn(std::string path, const Formula& angles);
     Clip& scale(std::string path, const Formula& factors);
+
+    /// Rotations spread evenly from the clip's start to its end, for turns that were worked out and not written down.
+    Clip& turnThrough(std::string path, std::vector<Quat> rotations);
 
     // One movement over the whole clip, away from the built pose or back to it.
     Clip& moveTo(std::string path, Vec3 offset, Ease ease = Ease::InOut);

@@ -9,11 +9,10 @@ Puppet::LocalPose Puppet::LocalPose::of(const Object& object) {
 }
 
 void Puppet::Part::want(const Clip::Track& track, float time) {
-    const Vec3 value = track.at(time);
     switch (track.channel) {
-        case Channel::Position: wanted.position = rest.position + value; break;
-        case Channel::Angles: wanted.rotation = value == Vec3(0) ? rest.rotation : rest.rotation * euler(value); break;
-        case Channel::Scale: wanted.scale = rest.scale * value; break;
+        case Channel::Position: wanted.position = rest.position + track.at(time); break;
+        case Channel::Angles: wanted.rotation = rest.rotation * track.rotationAt(time); break;
+        case Channel::Scale: wanted.scale = rest.scale * track.at(time); break;
     }
 }
 

@@ -31,10 +31,11 @@ struct MeshWriter {
         return {(float(index) + 0.5f) / kPaletteSize, 0.5f};
     }
 
-    void add(const Shapes& shapes, uint16_t joint, bool glows) {
+    void add(const Shapes& shapes, uint16_t joint) {
         std::map<std::array<float, 7>, uint32_t> known;
         for (const Shapes::Face& face : shapes.faces()) {
             const Vec2 uv = uvOf(face.color);
+            const bool glows = face.glows;
             std::array<uint32_t, 4> corners;
             for (size_t i = 0; i < corners.size(); ++i) {
                 const Vec3 at = face.corners[i].position;
@@ -66,7 +67,7 @@ JointedRenderer& FigureModel::addTo(Object& root) const {
 }
 
 MaterialPtr FigureModel::skin(const Recolouring& changes) const {
-    const TexturePtr texture = changes.empty() ? ownColors_ : paletteTexture(changes);
+    const TexturePtr texture = changes ? paletteTexture(changes) : ownColors_;
     const MaterialPtr material = makeMaterial(colors::white, texture);
     material->setTexture(kEmissionMap, texture);
     return material;
@@ -75,8 +76,7 @@ MaterialPtr FigureModel::skin(const Recolouring& changes) const {
 TexturePtr FigureModel::paletteTexture(const Recolouring& changes) const {
     Image image(kPaletteSize, 1, colors::black);
     for (size_t i = 0; i < palette_.size(); ++i) {
-        const auto change = changes.find(palette_[i]);
-        image.setPixel(int(i), 0, Color::hex(change == changes.end() ? palette_[i] : change->second));
+        image.setPixel(int(i), 0, Color::hex(changes ? changes(palette_[i]) : palette_[i]));
     }
     return makeTexture(std::move(image), {.repeats = false, .mipMaps = false, .smooth = false});
 }
@@ -93,11 +93,21 @@ void FigureBuilder::jointPair(const std::string& name, const std::string& parent
     joint(name + "L", parentIsPair ? parent + "L" : parent, rightPosition * Vec3(-1, 1, 1));
 }
 
-void FigureBuilder::onBoth(const std::string& name, const Sculpt& sculpt, bool glowing) {
+void FigureBuilder::onBoth(const std::string& name, const Sculpt& sculpt) {
     Shapes right;
     sculpt(right);
-    (glowing ? glowingOn(name + "R") : on(name + "R")).add(right);
-    (glowing ? glowingOn(name + "L") : on(name + "L")).add(right, {Vec3(0), Vec3(0), Vec3(-1, 1, 1)});
+    on(name + "R").add(right);
+    on(name + "L").add(right, {Vec3(0), Vec3(0), Vec3(-1, 1, 1)});
+}
+
+void FigureBuilder::share(std::string_view from, std::string_view to, std::function<bool(Vec3)> chosen) {
+    parts_[indexOf(from)].shares.push_back({indexOf(to), std::move(chosen)});
+}
+
+Mat4 FigureBuilder::restMatrix(int joint) const {
+    if (joint < 0) return Mat4(1);
+    const FigureModel::Bone& bone = parts_[joint].bone;
+    return restMatrix(bone.parent) * composeMatrix(bone.position, {}, bone.scale);
 }
 
 bool FigureBuilder::has(std::string_view name) const {
@@ -116,8 +126,16 @@ FigureModel FigureBuilder::finish() const {
     for (const Part& part : parts_) {
         const auto joint = uint16_t(model.bones_.size());
         model.bones_.push_back(part.bone);
-        writer.add(part.solid, joint, false);
-        writer.add(part.glowing, joint, true);
+        const size_t first = writer.vertices.size();
+        writer.add(part.solid, joint);
+        for (const Share& share : part.shares) {
+            const Mat4 across = inverse(restMatrix(share.joint)) * restMatrix(joint);
+            for (Vertex& vertex : std::span(writer.vertices).subspan(first)) {
+                if (vertex.joint != joint || !share.chosen(vertex.position)) continue;
+                vertex.joint = uint16_t(share.joint);
+                vertex.position = Vec3(across * Vec4(vertex.position, 1));
+            }
+        }
     }
     model.palette_ = std::move(writer.palette);
     model.mesh_ = makeMesh(std::move(writer.vertices), std::move(writer.indices));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <map>
 #include <optional>
 
 #include "platform/renderer/forward.h"
@@ -33,8 +32,8 @@ public:
         Vec3 scale{1};
         std::optional<RagdollLimb> limb;
     };
-    /// Colours to replace, as 0xRRGGBB.
-    using Recolouring = std::map<uint32_t, uint32_t>;
+    /// Gives the new colour for each of its own, as 0xRRGGBB.
+    using Recolouring = std::function<uint32_t(uint32_t)>;
 
     /// Adds an object for each joint below `root`, and to `root` the renderer that draws them all.
     JointedRenderer& addTo(Object& root) const;
@@ -74,22 +73,28 @@ public:
     FigureModel::Bone& bone(std::string_view name) { return parts_[indexOf(name)].bone; }
 
     Shapes& on(std::string_view name) { return parts_[indexOf(name)].solid; }
-    /// What is added here shows in its full colour however dark the place is.
-    Shapes& glowingOn(std::string_view name) { return parts_[indexOf(name)].glowing; }
     /// Sculpts the right one of a pair and mirrors that to the left.
-    void onBoth(const std::string& name, const Sculpt& sculpt, bool glowing = false);
+    void onBoth(const std::string& name, const Sculpt& sculpt);
+    /// Hands those corners of a joint's solids that `chosen` picks to another joint, so that the skin between the two
+    /// stretches in place of coming apart. Of several claims on a corner the first holds.
+    void share(std::string_view from, std::string_view to, std::function<bool(Vec3)> chosen);
 
     FigureModel finish() const;
 
 private:
+    struct Share {
+        int joint;
+        std::function<bool(Vec3)> chosen;
+    };
     struct Part {
         FigureModel::Bone bone;
         Shapes solid;
-        Shapes glowing;
+        std::vector<Share> shares;
     };
 
     bool has(std::string_view name) const;
     int indexOf(std::string_view name) const;
+    Mat4 restMatrix(int joint) const;
 
     std::deque<Part> parts_;
 };
