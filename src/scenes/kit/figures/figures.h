@@ -69,8 +69,9 @@ struct Figure {
 ///     sit, type, sit hypnotised, sit talk, sit angry, sit stunned, sit drink, sleep
 /// Played once. They raise "done" at the end, and hold their last pose unless given a `then`:
 ///     attack ("grab", "stare", "strike"; timed for the character's catch, "aim" and "spray" for the secretary's),
-///     roar ("roar"), open door ("touch"), drink ("take", "sip"), kiss ("kiss"), give ("touch"), nod, shake head, shrug,
-///     startle, slip, die ("land"), stand up (from the chair), get up (from the floor; goes on to idle by itself)
+///     roar ("roar"), open door ("touch"), drink ("take", "sip"), kiss ("kiss"), give ("touch"), nod, shake head,
+///     shrug, startle, slip, die ("land"), stand up (from the chair), get up (from the floor; goes on to idle by
+///     itself)
 Figure addFigure(Object& root, Character who, Ref<Object> body = {});
 
 constexpr float kSeatHeight = 0.47f;

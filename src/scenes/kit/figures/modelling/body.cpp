@@ -29,7 +29,8 @@ void addRagdollLimbs(FigureBuilder& figure, const Physique& body) {
     figure.bone("Head").limb = {{0, 0.09f, 0.005f}, 0.1f, 0.24f, 5, -30, 35, 35};
     for (const std::string side : {"R", "L"}) {
         const auto hang = [&](const char* name, float length, float radius, float mass, Vec3 limits) {
-            figure.bone(name + side).limb = {{0, -length / 2, 0}, radius * body.limbs, length, mass, limits.x, limits.y, limits.z};
+            figure.bone(name + side).limb = {
+                {0, -length / 2, 0}, radius * body.limbs, length, mass, limits.x, limits.y, limits.z};
         };
         hang("Arm", body.upperArm(), 0.05f, 3, {-120, 50, 75});
         hang("Forearm", body.forearm() + 0.1f, 0.045f, 2.5f, {-130, 0, 0});
@@ -68,7 +69,8 @@ void addArms(FigureBuilder& figure, const Look& look) {
     const Clothes& clothes = look.clothes;
     const uint32_t sleeve = clothes.top == Top::Waistcoat ? clothes.shirt : clothes.color;
     figure.onBoth("Arm", [&](Shapes& arm) {
-        limbForm(body.upperArm(), body.limbs, {{1, 0.042f}, {0.45f, 0.052f}, {0, 0.056f}}).build(arm.paint(sleeve), kLimbSides);
+        limbForm(body.upperArm(), body.limbs, {{1, 0.042f}, {0.45f, 0.052f}, {0, 0.056f}})
+            .build(arm.paint(sleeve), kLimbSides);
     });
     figure.onBoth("Forearm", [&](Shapes& arm) {
         const float slim = clothes.shortSleeves ? 0.86f : 1;
@@ -99,11 +101,13 @@ void addHands(FigureBuilder& figure, const Look& look) {
               {0.012f, 0.018f, 0.023f, -0.023f}},
              2.6f)
             .build(hand, kLimbSides);
-        hand.sides(4).tube({{-0.004f, -0.02f, 0.02f}, {-0.018f, -0.055f, 0.052f}, {-0.03f, -0.092f, 0.056f}}, 0.016f, 0.009f);
+        hand.sides(4).tube({{-0.004f, -0.02f, 0.02f}, {-0.018f, -0.055f, 0.052f}, {-0.03f, -0.092f, 0.056f}}, 0.016f,
+                           0.009f);
     });
     figure.onBoth("Index", [&](Shapes& finger) { addFinger(finger, 0.002f, length, look); });
     figure.onBoth("Fingers", [&](Shapes& fingers) {
-        for (Vec2 finger : {Vec2(0.009f, 1.08f), {-0.01f, 1}, {-0.029f, 0.82f}}) addFinger(fingers, finger.x, length * finger.y, look);
+        for (Vec2 finger : {Vec2(0.009f, 1.08f), {-0.01f, 1}, {-0.029f, 0.82f}})
+            addFinger(fingers, finger.x, length * finger.y, look);
     });
 }
 

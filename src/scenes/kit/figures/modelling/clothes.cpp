@@ -23,15 +23,22 @@ void addHem(Mannequin& mannequin, const Physique& body, uint32_t color, float le
 }
 
 void addCollar(Shapes& chest, const Form& torso, float tall, uint32_t color) {
-    Form({{0.535f * tall, 0.072f, 0.066f, -0.074f}, {0.565f * tall + 0.022f, 0.058f, 0.052f, -0.064f}}).build(chest.paint(color), 10);
+    Form({{0.535f * tall, 0.072f, 0.066f, -0.074f}, {0.565f * tall + 0.022f, 0.058f, 0.052f, -0.064f}})
+        .build(chest.paint(color), 10);
     chest.paint(shaded(color, 1.06f)).mirrored([&] {
-        torso.strip(chest, {{{0.042f, 0.478f * tall}, {0.046f, 0.478f * tall}}, {{0.006f, 0.53f * tall}, {0.068f, 0.535f * tall}}}, 0.013f);
+        torso.strip(
+            chest,
+            {{{0.042f, 0.478f * tall}, {0.046f, 0.478f * tall}}, {{0.006f, 0.53f * tall}, {0.068f, 0.535f * tall}}},
+            0.013f);
     });
 }
 
 void addTie(Shapes& chest, const Form& torso, float tall, uint32_t color, float end) {
-    torso.patch(chest.paint(color), {{end, -0.001f, 0.001f}, {end + 0.04f, -0.03f, 0.03f}, {0.49f * tall, -0.011f, 0.011f}}, 0.006f);
-    chest.paint(shaded(color, 0.82f)).sides(6).ellipsoid(torso.front(0, 0.508f * tall, 0.006f), {0.018f, 0.024f, 0.014f});
+    torso.patch(chest.paint(color),
+                {{end, -0.001f, 0.001f}, {end + 0.04f, -0.03f, 0.03f}, {0.49f * tall, -0.011f, 0.011f}}, 0.006f);
+    chest.paint(shaded(color, 0.82f))
+        .sides(6)
+        .ellipsoid(torso.front(0, 0.508f * tall, 0.006f), {0.018f, 0.024f, 0.014f});
 }
 
 void addButtons(Shapes& chest, const Form& torso, uint32_t color, std::initializer_list<float> heights) {
@@ -43,14 +50,20 @@ void addOpenFront(Shapes& chest, const Form& torso, const Look& look) {
     const float tall = look.physique.torso;
     const float opening = 0.22f * tall;
     const float wide = 0.068f * look.physique.shoulders;
-    torso.patch(chest.paint(clothes.shirt), {{opening, -0.002f, 0.002f}, {0.46f * tall, -wide, wide}, {0.55f * tall, -0.055f, 0.055f}}, 0.003f);
+    torso.patch(chest.paint(clothes.shirt),
+                {{opening, -0.002f, 0.002f}, {0.46f * tall, -wide, wide}, {0.55f * tall, -0.055f, 0.055f}}, 0.003f);
     if (clothes.tie) addTie(chest, torso, tall, clothes.tie, opening);
     addButtons(chest, torso, shaded(clothes.color, 0.45f), {0.185f * tall, 0.1f * tall});
-    torso.patch(chest.paint(shaded(clothes.color, 0.55f)), {{kBeltLine, -0.003f, 0.003f}, {opening, -0.002f, 0.002f}}, 0.002f);
+    torso.patch(chest.paint(shaded(clothes.color, 0.55f)), {{kBeltLine, -0.003f, 0.003f}, {opening, -0.002f, 0.002f}},
+                0.002f);
     if (clothes.top != Top::Jacket) return;
     chest.paint(shaded(clothes.color, 1.35f)).mirrored([&] {
-        torso.patch(chest, {{opening - 0.01f, 0, 0.004f}, {0.43f * tall, wide * 0.86f, wide + 0.05f}, {0.46f * tall, wide, wide + 0.025f},
-                            {0.535f * tall, 0.058f, 0.09f}}, 0.009f);
+        torso.patch(chest,
+                    {{opening - 0.01f, 0, 0.004f},
+                     {0.43f * tall, wide * 0.86f, wide + 0.05f},
+                     {0.46f * tall, wide, wide + 0.025f},
+                     {0.535f * tall, 0.058f, 0.09f}},
+                    0.009f);
         torso.patch(chest, {{0.06f, 0.07f, 0.13f}, {0.075f, 0.07f, 0.13f}}, 0.004f);
     });
 }
@@ -76,12 +89,15 @@ void modelClothes(Mannequin& mannequin, const Look& look) {
     }
 
     if (clothes.top == Top::Plain) {
-        Form::round({{0.54f * tall, 0.074f}, {0.565f * tall + 0.012f, 0.06f}}).build(trunk.paint(shaded(clothes.color, 0.75f)), 10);
+        Form::round({{0.54f * tall, 0.074f}, {0.565f * tall + 0.012f, 0.06f}})
+            .build(trunk.paint(shaded(clothes.color, 0.75f)), 10);
     } else if (clothes.top == Top::Shirt) {
         addCollar(trunk, torso, tall, clothes.color);
-        torso.patch(trunk.paint(shaded(clothes.color, 0.85f)), {{0.33f * tall, -0.125f, -0.06f}, {0.4f * tall, -0.125f, -0.06f}}, 0.003f);
+        torso.patch(trunk.paint(shaded(clothes.color, 0.85f)),
+                    {{0.33f * tall, -0.125f, -0.06f}, {0.4f * tall, -0.125f, -0.06f}}, 0.003f);
         if (clothes.tie) addTie(trunk, torso, tall, clothes.tie, 0.11f * tall);
-        if (!clothes.tie) addButtons(trunk, torso, shaded(clothes.color, 0.6f), {0.14f * tall, 0.28f * tall, 0.42f * tall});
+        if (!clothes.tie)
+            addButtons(trunk, torso, shaded(clothes.color, 0.6f), {0.14f * tall, 0.28f * tall, 0.42f * tall});
     } else {
         addCollar(trunk, torso, tall, clothes.shirt);
         addOpenFront(trunk, torso, look);

@@ -78,7 +78,8 @@ void Form::patch(Shapes& shapes, const std::vector<Row>& rows, float lift) const
             const float left = lerp(rows[i].left, rows[i + 1].left, share);
             const float right = lerp(rows[i].right, rows[i + 1].right, share);
             lines.emplace_back();
-            for (int step = 0; step <= columns; ++step) lines.back().emplace_back(lerp(left, right, 1.0f * step / columns), y);
+            for (int step = 0; step <= columns; ++step)
+                lines.back().emplace_back(lerp(left, right, 1.0f * step / columns), y);
         }
     }
     strip(shapes, lines, lift);

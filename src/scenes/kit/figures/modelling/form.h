@@ -22,7 +22,8 @@ public:
 
     Form() = default;
     /// Slices from the bottom up. A squareness of 2 makes them ellipses, and more makes them boxier.
-    explicit Form(std::vector<Slice> slices, float squareness = 2) : slices_(std::move(slices)), squareness_(squareness) {}
+    explicit Form(std::vector<Slice> slices, float squareness = 2)
+        : slices_(std::move(slices)), squareness_(squareness) {}
     /// From (height, radius) pairs.
     static Form round(const std::vector<Vec2>& profile);
 

@@ -46,7 +46,9 @@ void addFringe(Shapes& hair, const Form& skull) {
 void addWhiskers(Mannequin& mannequin, const Face& face) {
     if (face.moustache) {
         Shapes& lip = mannequin.figure.on("Face").paint(face.hairColor).sides(5);
-        lip.mirrored([&] { lip.tube({{0.001f, 0.036f, 0.108f}, {0.022f, 0.033f, 0.105f}, {0.046f, 0.02f, 0.092f}}, 0.0105f, 0.003f); });
+        lip.mirrored([&] {
+            lip.tube({{0.001f, 0.036f, 0.108f}, {0.022f, 0.033f, 0.105f}, {0.046f, 0.02f, 0.092f}}, 0.0105f, 0.003f);
+        });
     }
     if (face.beard <= 0) return;
     const float wide = 0.062f * face.jaw;
@@ -58,7 +60,10 @@ void addWhiskers(Mannequin& mannequin, const Face& face) {
           {0.001f, wide + 0.004f, 0.103f, -0.015f}})
         .build(chin, 10);
     Shapes& cheeks = mannequin.figure.on("Face").paint(face.hairColor).sides(5);
-    cheeks.mirrored([&] { cheeks.tube({{wide - 0.012f, -0.025f, 0.05f}, {wide + 0.002f, 0.025f, 0.04f}, {0.077f, 0.1f, 0.025f}}, 0.014f + face.beard * 0.1f, 0.008f); });
+    cheeks.mirrored([&] {
+        cheeks.tube({{wide - 0.012f, -0.025f, 0.05f}, {wide + 0.002f, 0.025f, 0.04f}, {0.077f, 0.1f, 0.025f}},
+                    0.014f + face.beard * 0.1f, 0.008f);
+    });
 }
 
 }  // namespace
@@ -90,13 +95,16 @@ void modelHair(Mannequin& mannequin, const Face& face) {
 
     coverSkull(hair, mannequin.skull, {0.158f, 0.095f, 0.025f}, 0.012f);
     switch (face.hair) {
-        case Hair::Swept: hair.sides(8).ellipsoid({{0.008f, 0.196f, 0.048f}, {12, 10, -10}}, {0.068f, 0.036f, 0.066f}); break;
+        case Hair::Swept:
+            hair.sides(8).ellipsoid({{0.008f, 0.196f, 0.048f}, {12, 10, -10}}, {0.068f, 0.036f, 0.066f});
+            break;
         case Hair::Curly: addCurls(hair, mannequin.skull); break;
         case Hair::Bob: addLocks(hair, -0.005f); break;
         case Hair::Long: addLocks(hair, -0.09f); break;
         case Hair::Bun: hair.sides(8).ellipsoid({0, 0.225f, -0.07f}, {0.056f, 0.05f, 0.054f}); break;
         case Hair::Ponytail:
-            hair.sides(6).tube({{0, 0.17f, -0.09f}, {0, 0.16f, -0.14f}, {0, 0.08f, -0.16f}, {0, -0.04f, -0.135f}}, 0.034f, 0.008f);
+            hair.sides(6).tube({{0, 0.17f, -0.09f}, {0, 0.16f, -0.14f}, {0, 0.08f, -0.16f}, {0, -0.04f, -0.135f}},
+                               0.034f, 0.008f);
             break;
         default: break;
     }

@@ -65,7 +65,8 @@ void addEyes(Mannequin& mannequin, const Face& face) {
     trance.mirrored([&] {
         skull.spot(trance.glow(Color::hex(0x8a2be2)), {kRightEye.x, 0}, Vec2(0.0185f), 8 * kLayer);
         for (float radius : {0.016f, 0.008f}) {
-            skull.spot(trance.glow(Color::hex(0xeafff4)), {kRightEye.x, 0}, Vec2(radius), 9 * kLayer, 1 - 0.004f / radius);
+            skull.spot(trance.glow(Color::hex(0xeafff4)), {kRightEye.x, 0}, Vec2(radius), 9 * kLayer,
+                       1 - 0.004f / radius);
         }
     });
 
@@ -76,7 +77,8 @@ void addEyes(Mannequin& mannequin, const Face& face) {
         const float slope = std::tan(radians(face.scowl));
         std::vector<Vec3> line;
         for (Vec2 point : {Vec2(-0.021f, -0.001f), {0.004f, 0.003f}, {0.025f, -0.003f}}) {
-            line.push_back(mannequin.skull.front(browAt.x + point.x, browAt.y + point.y + point.x * slope, 0.002f) - browAt);
+            line.push_back(mannequin.skull.front(browAt.x + point.x, browAt.y + point.y + point.x * slope, 0.002f) -
+                           browAt);
         }
         brow.paint(shaded(face.hairColor, 0.75f)).sides(4).tube(line, 0.0048f * face.brows, 0.0026f * face.brows);
     });
@@ -111,7 +113,8 @@ struct MouthLine {
     }
     std::vector<Vec2> edge(float gap) const {
         std::vector<Vec2> points;
-        for (float across : {-1.0f, -0.8f, -0.55f, -0.28f, 0.0f, 0.28f, 0.55f, 0.8f, 1.0f}) points.push_back(point(across, gap));
+        for (float across : {-1.0f, -0.8f, -0.55f, -0.28f, 0.0f, 0.28f, 0.55f, 0.8f, 1.0f})
+            points.push_back(point(across, gap));
         return points;
     }
 };
@@ -140,7 +143,8 @@ void addMouth(Mannequin& mannequin, const Face& face) {
     Shapes& lower = figure.on("Jaw");
 
     // The dark of the mouth has its lower edge on the jaw, so it opens as the jaw drops.
-    skull.strip(figure.joint("Mouth", "Head", {}).paint(0x2a070a), {mouth.edge(-mouth.opening), mouth.edge(mouth.opening)}, 4 * kLayer);
+    skull.strip(figure.joint("Mouth", "Head", {}).paint(0x2a070a),
+                {mouth.edge(-mouth.opening), mouth.edge(mouth.opening)}, 4 * kLayer);
     figure.share("Mouth", "Jaw", [mouth](Vec3 point) { return point.y < mouth.heightAt(point.x) - 1e-4f; });
     figure.share("Head", "Jaw", [](Vec3 point) { return point.y < kMouthHeight && point.z > 0.015f; });
 
@@ -159,8 +163,15 @@ void addMouth(Mannequin& mannequin, const Face& face) {
 void addGlasses(Mannequin& mannequin, uint32_t color) {
     Shapes& frame = mannequin.figure.on("Face").paint(color).sides(3);
     frame.mirrored([&] {
-        frame.tube({{0, 0.094f, 0.112f}, {0.013f, 0.1f, 0.112f}, {0.06f, 0.104f, 0.103f}, {0.079f, 0.1f, 0.06f}, {0.083f, 0.092f, 0}}, 0.0032f);
-        frame.tube({{0.012f, 0.1f, 0.112f}, {0.016f, 0.073f, 0.112f}, {0.051f, 0.072f, 0.105f}, {0.059f, 0.103f, 0.103f}}, 0.0024f);
+        frame.tube({{0, 0.094f, 0.112f},
+                    {0.013f, 0.1f, 0.112f},
+                    {0.06f, 0.104f, 0.103f},
+                    {0.079f, 0.1f, 0.06f},
+                    {0.083f, 0.092f, 0}},
+                   0.0032f);
+        frame.tube(
+            {{0.012f, 0.1f, 0.112f}, {0.016f, 0.073f, 0.112f}, {0.051f, 0.072f, 0.105f}, {0.059f, 0.103f, 0.103f}},
+            0.0024f);
     });
 }
 

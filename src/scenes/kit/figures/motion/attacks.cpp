@@ -64,14 +64,22 @@ void addSeizing(Repertoire& repertoire, float seconds, float shudder) {
         posture.eyes = 1.6f;
     });
     const float scream = 0.55f * seconds;
-    const Motion motion = through({{0, repertoire.stand}, {0.14f, rearing(repertoire), Ease::Out}, {0.3f, grabbing, Ease::In},
-                                   {0.5f, grabbing}, {scream - 0.15f, gloating}, {scream, screaming, Ease::Overshoot}});
-    repertoire.once("attack", seconds, shuddering(motion, scream, seconds, shudder)).at(0.3f, "grab").at(0.6f, "stare").at(scream, "strike");
+    const Motion motion = through({{0, repertoire.stand},
+                                   {0.14f, rearing(repertoire), Ease::Out},
+                                   {0.3f, grabbing, Ease::In},
+                                   {0.5f, grabbing},
+                                   {scream - 0.15f, gloating},
+                                   {scream, screaming, Ease::Overshoot}});
+    repertoire.once("attack", seconds, shuddering(motion, scream, seconds, shudder))
+        .at(0.3f, "grab")
+        .at(0.6f, "stare")
+        .at(scream, "strike");
 }
 
 /// Holds the victim with the left hand and brings the right one down on him at `blow`.
 void addStriking(Repertoire& repertoire, float blow) {
-    const Posture holding = Repertoire::posed(lunging(repertoire), [](Posture& posture) { posture.right = kClawsHigh; });
+    const Posture holding =
+        Repertoire::posed(lunging(repertoire), [](Posture& posture) { posture.right = kClawsHigh; });
     const Posture woundUp = Repertoire::posed(holding, [](Posture& posture) {
         posture.chest += Vec3(-14, 16, 0);
         posture.head = {14, -12, 8};
@@ -84,9 +92,16 @@ void addStriking(Repertoire& repertoire, float blow) {
         posture.right = {.hand = {-0.2f, -0.05f, 0.9f}, .elbow = {0.5f, -1, 0}, .grip = 0.9f};
         posture.jaw = 1.8f;
     });
-    const Motion motion = through({{0, repertoire.stand}, {0.14f, rearing(repertoire), Ease::Out}, {0.3f, holding, Ease::In},
-                                   {0.9f, holding}, {blow - 0.16f, woundUp}, {blow, struck, Ease::In}});
-    repertoire.once("attack", blow + 0.5f, shuddering(motion, 0.3f, 0.9f, 3)).at(0.3f, "grab").at(0.6f, "stare").at(blow, "strike");
+    const Motion motion = through({{0, repertoire.stand},
+                                   {0.14f, rearing(repertoire), Ease::Out},
+                                   {0.3f, holding, Ease::In},
+                                   {0.9f, holding},
+                                   {blow - 0.16f, woundUp},
+                                   {blow, struck, Ease::In}});
+    repertoire.once("attack", blow + 0.5f, shuddering(motion, 0.3f, 0.9f, 3))
+        .at(0.3f, "grab")
+        .at(0.6f, "stare")
+        .at(blow, "strike");
 }
 
 Posture spraying(const Repertoire& repertoire, float time) {
@@ -94,7 +109,8 @@ Posture spraying(const Repertoire& repertoire, float time) {
         posture.chest += Vec3(6, -16, 0);
         posture.head.y += 14;
         posture.rightLeg.foot.z = 0.22f;
-        posture.right = {.hand = {-0.2f + 0.1f * swing(time, 0.5f), 0.16f, 0.92f}, .elbow = {0.2f, -1, 0}, .grip = 0.65f};
+        posture.right = {
+            .hand = {-0.2f + 0.1f * swing(time, 0.5f), 0.16f, 0.92f}, .elbow = {0.2f, -1, 0}, .grip = 0.65f};
         posture.left = {.hand = {0.02f, -0.68f, 0.08f}, .elbow = {1, 0, -0.3f}, .grip = 0.8f};
         posture.frown = 20;
         posture.jaw = 0.7f;
@@ -117,7 +133,8 @@ void addAlarm(Repertoire& repertoire) {
         posture.head.x = -14;
         posture.jaw = 0.9f;
     });
-    const Motion motion = through({{0, repertoire.stand}, {0.4f, rearing(repertoire)}, {0.9f, accusing, Ease::Overshoot}});
+    const Motion motion =
+        through({{0, repertoire.stand}, {0.4f, rearing(repertoire)}, {0.9f, accusing, Ease::Overshoot}});
     repertoire.once("attack", 3, shuddering(motion, 0.9f, 3, 1.5f)).at(0.9f, "strike");
 }
 
@@ -140,7 +157,11 @@ void addAttacks(Repertoire& repertoire) {
         posture.head.x = -24;
         posture.jaw = 1.9f;
     });
-    const Motion roar = through({{0, repertoire.stand}, {0.45f, rearing(repertoire)}, {0.65f, roaring, Ease::Overshoot}, {1.8f, roaring}, {2.4f, repertoire.stand}});
+    const Motion roar = through({{0, repertoire.stand},
+                                 {0.45f, rearing(repertoire)},
+                                 {0.65f, roaring, Ease::Overshoot},
+                                 {1.8f, roaring},
+                                 {2.4f, repertoire.stand}});
     repertoire.once("roar", 2.4f, shuddering(roar, 0.65f, 1.8f, 5)).at(0.55f, "roar");
 }
 

@@ -47,9 +47,11 @@ void addGait(Repertoire& repertoire, std::string name, const Gait& gait, const U
         posture.leftLeg = stepping(posture.leftLeg, gait, wrap(phase + 0.5f, 1), gait.lift * (1 - manner.limp));
         posture.leftLeg.splay += 25 * manner.limp;
         const float dip = 0.06f * manner.limp * std::max(-onRight, 0.0f);
-        posture.hips += Vec3(0.006f * manner.waddle * onRight, -0.012f - gait.sink - dip - gait.bounce * swing(phase, 0.5f, 0.05f), 0);
+        posture.hips += Vec3(0.006f * manner.waddle * onRight,
+                             -0.012f - gait.sink - dip - gait.bounce * swing(phase, 0.5f, 0.05f), 0);
         posture.pelvis += Vec3(0.45f * gait.lean, -6 * ahead, manner.hipSway * onRight);
-        posture.chest += Vec3(2 + 0.55f * gait.lean, 12 * ahead, -(manner.hipSway + manner.waddle) * onRight + 150 * dip);
+        posture.chest +=
+            Vec3(2 + 0.55f * gait.lean, 12 * ahead, -(manner.hipSway + manner.waddle) * onRight + 150 * dip);
         posture.head += Vec3(-0.85f * gait.lean, -5 * ahead, 0.6f * manner.waddle * onRight);
         upperBody(posture, ahead);
         return posture;
@@ -66,11 +68,17 @@ void swingArm(Posture::Arm& arm, float forward) {
 }
 
 Posture::Arm pumping(float forward) {
-    return {.hand = {0.1f - 0.12f * forward, -0.5f + 0.16f * forward, 0.22f + 0.38f * forward}, .elbow = {0.3f, -0.6f, -1}, .grip = 0.9f};
+    return {.hand = {0.1f - 0.12f * forward, -0.5f + 0.16f * forward, 0.22f + 0.38f * forward},
+            .elbow = {0.3f, -0.6f, -1},
+            .grip = 0.9f};
 }
 
 Posture::Arm clutching(float forward) {
-    return {.hand = {0.22f, -0.12f + 0.1f * forward, 0.76f + 0.16f * forward}, .elbow = {1, -1, -0.3f}, .twist = 50, .wrist = 30, .grip = 0.3f};
+    return {.hand = {0.22f, -0.12f + 0.1f * forward, 0.76f + 0.16f * forward},
+            .elbow = {1, -1, -0.3f},
+            .twist = 50,
+            .wrist = 30,
+            .grip = 0.3f};
 }
 
 }  // namespace
@@ -95,8 +103,10 @@ void addGaits(Repertoire& repertoire) {
         posture.frown = 10;
     });
     addGait(repertoire, "flee", {2.2f, 0.62f, 0.34f, 0.26f, 6, 0.045f, 0.03f}, [](Posture& posture, float ahead) {
-        posture.right = {.hand = {0.35f + 0.2f * ahead, 0.68f, 0.25f}, .elbow = {1, -0.5f, 0.3f}, .twist = 60, .grip = 0};
-        posture.left = {.hand = {0.35f - 0.2f * ahead, 0.68f, 0.25f}, .elbow = {1, -0.5f, 0.3f}, .twist = 60, .grip = 0};
+        posture.right = {
+            .hand = {0.35f + 0.2f * ahead, 0.68f, 0.25f}, .elbow = {1, -0.5f, 0.3f}, .twist = 60, .grip = 0};
+        posture.left = {
+            .hand = {0.35f - 0.2f * ahead, 0.68f, 0.25f}, .elbow = {1, -0.5f, 0.3f}, .twist = 60, .grip = 0};
         posture.head.y += 18 * ahead;
         posture.jaw = 0.9f;
         posture.frown = -20;
@@ -106,8 +116,10 @@ void addGaits(Repertoire& repertoire) {
     const Gait creep{0.9f, 1, 0.62f, 0.05f, 68 - manner.hunch, 0.44f - manner.crouch};
     addGait(repertoire, "crouch walk", creep, [](Posture& posture, float ahead) {
         posture.hips.z = -0.16f;
-        posture.right = {.hand = {0.2f, -0.66f, 0.35f - 0.28f * ahead}, .elbow = {1, 0, -0.6f}, .twist = 60, .wrist = 30};
-        posture.left = {.hand = {0.2f, -0.66f, 0.35f + 0.28f * ahead}, .elbow = {1, 0, -0.6f}, .twist = 60, .wrist = 30};
+        posture.right = {
+            .hand = {0.2f, -0.66f, 0.35f - 0.28f * ahead}, .elbow = {1, 0, -0.6f}, .twist = 60, .wrist = 30};
+        posture.left = {
+            .hand = {0.2f, -0.66f, 0.35f + 0.28f * ahead}, .elbow = {1, 0, -0.6f}, .twist = 60, .wrist = 30};
     });
     addGait(repertoire, "sleepwalk", {0.8f, 1.4f, 0.64f, 0.02f, -4}, [](Posture& posture, float ahead) {
         posture.bothArms({.hand = {0, -0.2f, 0.95f}, .elbow = {0.3f, -1, 0}, .twist = 75, .wrist = -35});

@@ -46,7 +46,10 @@ void addWaiting(Repertoire& repertoire) {
     addStandingLoop(repertoire, "work", 2, [](Posture& posture, float time) {
         posture.chest.x += 18;
         posture.head.x += 14;
-        posture.right = {.hand = {-0.1f + 0.08f * swing(time, 1), -0.5f + 0.04f * swing(time, 0.25f), 0.62f}, .twist = 70, .grip = 0.6f, .pointing = 1};
+        posture.right = {.hand = {-0.1f + 0.08f * swing(time, 1), -0.5f + 0.04f * swing(time, 0.25f), 0.62f},
+                         .twist = 70,
+                         .grip = 0.6f,
+                         .pointing = 1};
         posture.left = {.hand = {-0.05f, -0.55f + 0.03f * swing(time, 0.5f), 0.55f}, .twist = 70};
     });
 }
@@ -56,11 +59,18 @@ void addSignals(Repertoire& repertoire) {
         posture.jaw = speech(time, 3);
         posture.head += Vec3(3 * swing(time, 0.75f), 7 * swing(time, 3), 3 * swing(time, 1.5f));
         posture.frown = 6 * swing(time, 1.5f);
-        posture.right = {.hand = {0.2f + 0.1f * swing(time, 3), -0.5f + 0.08f * swing(time, 0.75f), 0.48f}, .twist = -45, .wrist = 15, .grip = 0.1f};
+        posture.right = {.hand = {0.2f + 0.1f * swing(time, 3), -0.5f + 0.08f * swing(time, 0.75f), 0.48f},
+                         .twist = -45,
+                         .wrist = 15,
+                         .grip = 0.1f};
         posture.left = {.hand = {0.14f, -0.72f + 0.14f * swing(time, 3, 0.3f), 0.36f}, .twist = -25, .grip = 0.15f};
     });
     addStandingLoop(repertoire, "point", 2, [](Posture& posture, float time) {
-        posture.right = {.hand = {-0.08f, 0.1f, 0.95f + 0.04f * swing(time, 0.5f)}, .elbow = kElbowDown, .twist = 35, .grip = 1, .pointing = 1};
+        posture.right = {.hand = {-0.08f, 0.1f, 0.95f + 0.04f * swing(time, 0.5f)},
+                         .elbow = kElbowDown,
+                         .twist = 35,
+                         .grip = 1,
+                         .pointing = 1};
         posture.chest += Vec3(5, -18, 0);
         posture.head.y += 18;
         posture.rightLeg.foot.z += 0.16f;
@@ -68,7 +78,8 @@ void addSignals(Repertoire& repertoire) {
         posture.frown = 16;
     });
     addStandingLoop(repertoire, "wave", 2, [](Posture& posture, float time) {
-        posture.right = {.hand = {0.42f + 0.16f * swing(time, 0.5f), 0.42f, 0.28f}, .elbow = {0.6f, -1, 0}, .twist = 60, .grip = 0};
+        posture.right = {
+            .hand = {0.42f + 0.16f * swing(time, 0.5f), 0.42f, 0.28f}, .elbow = {0.6f, -1, 0}, .twist = 60, .grip = 0};
         posture.head.z -= 6;
         posture.frown = -8;
     });
@@ -104,7 +115,8 @@ void addFear(Repertoire& repertoire) {
     };
     addStandingLoop(repertoire, "hands up", 2, [&](Posture& posture, float time) {
         afraid(posture);
-        posture.bothArms({.hand = {0.42f + 0.008f * swing(time, 0.2f), 0.48f, 0.2f}, .elbow = {1, -1, 0}, .twist = 75, .grip = 0});
+        posture.bothArms(
+            {.hand = {0.42f + 0.008f * swing(time, 0.2f), 0.48f, 0.2f}, .elbow = {1, -1, 0}, .twist = 75, .grip = 0});
     });
     const Posture cowering = repertoire.posed([&](Posture& posture) {
         afraid(posture);
@@ -124,7 +136,8 @@ void addFear(Repertoire& repertoire) {
         posture.leftLeg.foot.z -= 0.3f;
         posture.bothArms({.hand = {0.15f, 0.02f, 0.45f}, .elbow = kElbowDown, .twist = 80, .wrist = 40, .grip = 0});
     });
-    repertoire.once("startle", {{0, repertoire.stand}, {0.16f, recoiling, Ease::Out}, {1, recoiling}, {1.6f, repertoire.stand}});
+    repertoire.once("startle",
+                    {{0, repertoire.stand}, {0.16f, recoiling, Ease::Out}, {1, recoiling}, {1.6f, repertoire.stand}});
 }
 
 void addAnswers(Repertoire& repertoire) {
@@ -139,7 +152,8 @@ void addAnswers(Repertoire& repertoire) {
     repertoire.once("nod", 1.5f, moveHead({13, 0, 0}));
     repertoire.once("shake head", 1.5f, moveHead({0, 24, 0}));
     const Posture shrugging = repertoire.posed([](Posture& posture) {
-        posture.bothArms({.hand = {0.45f, -0.36f, 0.38f}, .elbow = {0, -1, -0.3f}, .twist = -80, .wrist = 30, .grip = 0});
+        posture.bothArms(
+            {.hand = {0.45f, -0.36f, 0.38f}, .elbow = {0, -1, -0.3f}, .twist = -80, .wrist = 30, .grip = 0});
         posture.head.z += 12;
         posture.frown = -16;
     });
@@ -163,7 +177,13 @@ void addErrands(Repertoire& repertoire) {
     const Posture holding = repertoire.posed([](Posture& posture) { posture.right = kHoldingCup; });
     const Posture sipping = Repertoire::posed(holding, sip);
     repertoire
-        .once("drink", {{0, stand}, {0.6f, reaching}, {1.2f, reaching}, {1.8f, holding}, {2.4f, sipping}, {3.2f, sipping}, {3.8f, holding}})
+        .once("drink", {{0, stand},
+                        {0.6f, reaching},
+                        {1.2f, reaching},
+                        {1.8f, holding},
+                        {2.4f, sipping},
+                        {3.2f, sipping},
+                        {3.8f, holding}})
         .at(1.2f, "take")
         .at(2.5f, "sip");
 

@@ -76,9 +76,17 @@ void addFalls(Repertoire& repertoire) {
         posture.chest.x = 12;
         posture.bothLegs({.foot = {0.06f, 0, 0.2f}});
     });
-    repertoire.once("die", {{0, stand}, {0.3f, reeling, Ease::Out}, {0.7f, buckling, Ease::In}, {1, lying, Ease::Linear}, {1.4f, lying}}).at(1, "land");
+    repertoire
+        .once("die", {{0, stand},
+                      {0.3f, reeling, Ease::Out},
+                      {0.7f, buckling, Ease::In},
+                      {1, lying, Ease::Linear},
+                      {1.4f, lying}})
+        .at(1, "land");
 
-    const Posture skidding = Repertoire::posed(reeling, [](Posture& posture) { posture.rightLeg = {.foot = {0.05f, 0.4f, 0.62f}, .pitch = -60}; });
+    const Posture skidding = Repertoire::posed(reeling, [](Posture& posture) {
+        posture.rightLeg = {.foot = {0.05f, 0.4f, 0.62f}, .pitch = -60};
+    });
     const Posture crouching = repertoire.posed([](Posture& posture) {
         posture.hips = {0, -0.52f, -0.14f};
         posture.pelvis.x = posture.chest.x = 24;
@@ -86,7 +94,8 @@ void addFalls(Repertoire& repertoire) {
         posture.bothLegs({.foot = {0.08f, 0, 0}, .splay = 22});
         posture.bothArms({.hand = {0.2f, -0.9f, 0.3f}, .twist = 60, .wrist = 40});
     });
-    repertoire.once("slip", {{0, stand}, {0.25f, skidding, Ease::Out}, {0.6f, reeling}, {0.9f, crouching}, {1.5f, stand}});
+    repertoire.once("slip",
+                    {{0, stand}, {0.25f, skidding, Ease::Out}, {0.6f, reeling}, {0.9f, crouching}, {1.5f, stand}});
 
     const Posture sitting = Repertoire::posed(lying, [](Posture& posture) {
         posture.pelvis.x = -10;

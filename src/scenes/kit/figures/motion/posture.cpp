@@ -13,8 +13,12 @@ Posture::Arm mix(const Posture::Arm& a, const Posture::Arm& b, float share) {
     const auto between = [share](const auto& from, const auto& to) { return lerpUnclamped(from, to, share); };
     // A hand that goes up or down swings out in front, and does not pass through the shoulder.
     const float arc = 0.9f * share * (1 - share) * std::max(0.0f, std::abs(a.hand.y - b.hand.y) - 0.6f);
-    return {between(a.hand, b.hand) + kForward * arc, between(a.elbow, b.elbow), between(a.twist, b.twist),
-            between(a.wrist, b.wrist), between(a.grip, b.grip), between(a.pointing, b.pointing)};
+    return {between(a.hand, b.hand) + kForward * arc,
+            between(a.elbow, b.elbow),
+            between(a.twist, b.twist),
+            between(a.wrist, b.wrist),
+            between(a.grip, b.grip),
+            between(a.pointing, b.pointing)};
 }
 
 Posture::Leg mix(const Posture::Leg& a, const Posture::Leg& b, float share) {
@@ -86,7 +90,8 @@ private:
         hips.y = lerp(hips.y, kSeatHeight + kHipsAboveSeat, posture.seated);
         const float leg = (body_.thigh() + body_.shin()) * 0.997f;
         for (float side : {1.0f, -1.0f}) {
-            const Vec3 up = legRootOf({hips, pelvis}, side) - ankleOf(side > 0 ? posture.rightLeg : posture.leftLeg, side);
+            const Vec3 up =
+                legRootOf({hips, pelvis}, side) - ankleOf(side > 0 ? posture.rightLeg : posture.leftLeg, side);
             hips.y -= std::max(0.0f, up.y - std::sqrt(std::max(0.0f, leg * leg - squaredLength(flat(up)))));
         }
         return hips;
@@ -128,10 +133,18 @@ private:
 
 Posture mix(const Posture& a, const Posture& b, float share) {
     const auto between = [share](const auto& from, const auto& to) { return lerpUnclamped(from, to, share); };
-    return {between(a.hips, b.hips),     between(a.pelvis, b.pelvis),        between(a.chest, b.chest),
-            between(a.head, b.head),     between(a.jaw, b.jaw),              between(a.frown, b.frown),
-            between(a.eyes, b.eyes),     between(a.seated, b.seated),        mix(a.right, b.right, share),
-            mix(a.left, b.left, share),  mix(a.rightLeg, b.rightLeg, share), mix(a.leftLeg, b.leftLeg, share)};
+    return {between(a.hips, b.hips),
+            between(a.pelvis, b.pelvis),
+            between(a.chest, b.chest),
+            between(a.head, b.head),
+            between(a.jaw, b.jaw),
+            between(a.frown, b.frown),
+            between(a.eyes, b.eyes),
+            between(a.seated, b.seated),
+            mix(a.right, b.right, share),
+            mix(a.left, b.left, share),
+            mix(a.rightLeg, b.rightLeg, share),
+            mix(a.leftLeg, b.leftLeg, share)};
 }
 
 Motion through(std::vector<PostureKey> keys) {

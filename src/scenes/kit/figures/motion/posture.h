@@ -25,10 +25,10 @@ struct Posture {
     Vec3 pelvis;
     Vec3 chest;
     Vec3 head;
-    float jaw = 0;      ///< 1 is a shout.
-    float frown = 0;    ///< Degrees; negative raises the brows.
-    float eyes = 1;     ///< 0 is shut, above 1 they stare.
-    float seated = 0;   ///< 1 puts the hips on a chair, however long the legs are.
+    float jaw = 0;     ///< 1 is a shout.
+    float frown = 0;   ///< Degrees; negative raises the brows.
+    float eyes = 1;    ///< 0 is shut, above 1 they stare.
+    float seated = 0;  ///< 1 puts the hips on a chair, however long the legs are.
     Arm right;
     Arm left;
     Leg rightLeg;

@@ -10,8 +10,11 @@ Posture standingPosture(const Manner& manner) {
     stand.chest.x = 0.65f * manner.hunch;
     stand.head = {-0.8f * manner.hunch, 0, manner.headTilt};
     stand.bothLegs({.foot = {0.015f + manner.stance, 0, 0}, .splay = 7 + 100 * manner.stance});
-    stand.bothArms({.hand = {0.1f + manner.armsOut, -0.965f + 0.35f * manner.armsOut, 0.08f}, .twist = 15 + 150 * manner.armsOut, .grip = manner.grip});
-    if (manner.handsBehind) stand.bothArms({.hand = {-0.22f, -0.72f, -0.3f}, .elbow = {1, 0, -0.5f}, .twist = 60, .grip = 0.5f});
+    stand.bothArms({.hand = {0.1f + manner.armsOut, -0.965f + 0.35f * manner.armsOut, 0.08f},
+                    .twist = 15 + 150 * manner.armsOut,
+                    .grip = manner.grip});
+    if (manner.handsBehind)
+        stand.bothArms({.hand = {-0.22f, -0.72f, -0.3f}, .elbow = {1, 0, -0.5f}, .twist = 60, .grip = 0.5f});
     return stand;
 }
 

@@ -9,13 +9,13 @@ enum class Attack { Alarm, Seize, Strike, Spray, Maul, Hammer, Shock };
 
 /// What makes a character's movements its own.
 struct Manner {
-    float hunch = 0;      ///< Degrees.
-    float headTilt = 0;   ///< Degrees.
-    float crouch = 0;     ///< Metres.
-    float stance = 0;     ///< Metres further apart, for each foot.
-    float armsOut = 0;    ///< In arm's lengths.
-    float grip = 0.2f;    ///< Of the idle hands.
-    float stride = 1;     ///< A factor, like the next three.
+    float hunch = 0;     ///< Degrees.
+    float headTilt = 0;  ///< Degrees.
+    float crouch = 0;    ///< Metres.
+    float stance = 0;    ///< Metres further apart, for each foot.
+    float armsOut = 0;   ///< In arm's lengths.
+    float grip = 0.2f;   ///< Of the idle hands.
+    float stride = 1;    ///< A factor, like the next three.
     float tempo = 1;
     float armSwing = 1;
     float footLift = 1;

@@ -4,7 +4,8 @@ namespace vant {
 namespace {
 
 constexpr Posture::Arm kOnLap{.hand = {-0.08f, -0.7f, 0.42f}, .twist = 70, .wrist = 15};
-constexpr Posture::Arm kOnKeys{.hand = {-0.12f, -0.38f, 0.66f}, .elbow = {0.5f, -1, -0.4f}, .twist = 75, .wrist = -5, .grip = 0.25f};
+constexpr Posture::Arm kOnKeys{
+    .hand = {-0.12f, -0.38f, 0.66f}, .elbow = {0.5f, -1, -0.4f}, .twist = 75, .wrist = -5, .grip = 0.25f};
 
 Posture seatedPosture() {
     Posture seated;
@@ -16,7 +17,8 @@ Posture seatedPosture() {
     return seated;
 }
 
-void addSeatedLoop(Repertoire& repertoire, std::string name, float seconds, const std::function<void(Posture&, float)>& change) {
+void addSeatedLoop(Repertoire& repertoire, std::string name, float seconds,
+                   const std::function<void(Posture&, float)>& change) {
     const Posture seated = seatedPosture();
     repertoire.loop(std::move(name), seconds, [&](float time) {
         Posture posture = seated;
@@ -47,7 +49,8 @@ void addDeskWork(Repertoire& repertoire) {
         posture.head.y = 18 * swing(time, 1);
         posture.jaw = 0.4f + speech(time, 2);
         posture.frown = 24;
-        posture.right = {.hand = {0.15f, 0.4f + 0.12f * swing(time, 0.25f), 0.4f}, .elbow = {0.5f, -1, 0.3f}, .grip = 1};
+        posture.right = {
+            .hand = {0.15f, 0.4f + 0.12f * swing(time, 0.25f), 0.4f}, .elbow = {0.5f, -1, 0.3f}, .grip = 1};
         posture.left = {.hand = {0, -0.3f + 0.1f * swing(time, 0.5f), 0.65f}, .grip = 1};
     });
     addSeatedLoop(repertoire, "sit stunned", 2, [](Posture& posture, float time) {
@@ -64,7 +67,9 @@ void addResting(Repertoire& repertoire) {
     addSeatedLoop(repertoire, "sit talk", 3, [](Posture& posture, float time) {
         posture.jaw = speech(time, 3);
         posture.head = {3 * swing(time, 0.75f), 14 * swing(time, 3), 0};
-        posture.right = {.hand = {0.12f + 0.1f * swing(time, 3), -0.25f + 0.07f * swing(time, 0.75f), 0.55f}, .twist = -35, .grip = 0.1f};
+        posture.right = {.hand = {0.12f + 0.1f * swing(time, 3), -0.25f + 0.07f * swing(time, 0.75f), 0.55f},
+                         .twist = -35,
+                         .grip = 0.1f};
     });
     addSeatedLoop(repertoire, "sit drink", 4, [](Posture& posture, float time) {
         posture.chest.x = -3;
