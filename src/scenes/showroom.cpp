@@ -4,6 +4,7 @@
 #include "platform/renderer.h"
 #include "platform/scene.h"
 #include "platform/shapes.h"
+#include "scenes/kit/style/style.h"
 
 namespace vant {
 
@@ -23,6 +24,13 @@ void buildShowroom() {
 
     Light& lamp = createObject("Lamp", {-1, 2.4f, 0}).add<Light>();
     lamp.color = Color::hex(0xffd9a0);
+
+    Object& page = style::page(style::screen("Interface", 0), "Page");
+    style::at(style::title(page, "Vantorkesh"), anchor::top, {0, -60}, {900, 80});
+    style::at(style::iconButton(page, "Switch", style::Icon::Bulb), anchor::bottom, {0, 60}).clicked.add(lamp, [&lamp] {
+        lamp.enabled = !lamp.enabled;
+        logInfo("The lamp is {}", lamp.enabled ? "on" : "off");
+    });
 }
 
 }  // namespace vant

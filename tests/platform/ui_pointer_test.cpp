@@ -128,7 +128,12 @@ TEST_F(UiPointerTest, CollidersTakeTapsThroughTheLookAreaAndTheUseButtonAtTheCen
     pad.add<BoxCollider>();
     pad.add<Listener>(heard);
     canvas.addChild("Look").add<DragArea>();
-    createObject("Input").add<ActionMap>().define("Use").bind(MouseButton::Left).bind(PadButton::South).pressViewCentre();
+    createObject("Input")
+        .add<ActionMap>()
+        .define("Use")
+        .bind(MouseButton::Left)
+        .bind(PadButton::South)
+        .pressViewCentre();
     const Vec2 centre = kReferenceScreen / 2.0f;
     const auto presses = [&] { return std::ranges::count(news(), "down"); };
 
@@ -163,7 +168,9 @@ TEST_F(UiPointerTest, AWorldCanvasIsPressedWhereItShowsAndOnlyFromTheFront) {
     sheet.setLocalScale(Vec3(0.005f));
     sheet.add<Canvas>(Vec2(400, 200));
     addButton(sheet, "Corner", {300, 150});
-    const auto clickCorner = [&] { hands::clickAt(Vec2(mainCamera()->worldToScreen(sheet.pointToWorld({190, 90, 0})))); };
+    const auto clickCorner = [&] {
+        hands::clickAt(Vec2(mainCamera()->worldToScreen(sheet.pointToWorld({190, 90, 0}))));
+    };
 
     hands::clickAt(Vec2(mainCamera()->worldToScreen(sheet.position())));
     EXPECT_THAT(heard, IsEmpty());

@@ -32,7 +32,8 @@ TEST_F(UiTextTest, MalformedMarkupAndBytesShowAsText) {
 }
 
 TEST_F(UiTextTest, TagsNest) {
-    const auto letters = ui::parseText("<color=green>a<color=#ff000080><size=50%><b>b</b></size></color>c</color>d", {});
+    const auto letters =
+        ui::parseText("<color=green>a<color=#ff000080><size=50%><b>b</b></size></color>c</color>d", {});
     ASSERT_EQ(letters.size(), 4u);
     EXPECT_EQ(letters[1].color, Color::hex(0xff0000, 128 / 255.0f));
     EXPECT_TRUE(letters[1].bold && letters[1].size == 12);
@@ -45,11 +46,13 @@ TEST_F(UiTextTest, TextWrapsAtSpacesOrShrinksToItsBox) {
     EXPECT_EQ(linesOf(ui::layOutText("one two one\nx", {}, {width, 0})), "one two|one|x");
     EXPECT_EQ(linesOf(ui::layOutText("abc", {}, {1, 0})), "a|b|c");
 
-    const TextLayout shrunk = ui::layOutText("one two one", {.alignment = anchor::left, .shrinksToFit = true}, {width, 30});
+    const TextLayout shrunk =
+        ui::layOutText("one two one", {.alignment = anchor::left, .shrinksToFit = true}, {width, 30});
     EXPECT_EQ(linesOf(shrunk), "one two one");
     EXPECT_LE(shrunk.extent.x, width);
     EXPECT_EQ(shrunk.letters[0].position.x, 0);
-    EXPECT_NEAR(ui::layOutText("one two", {.alignment = anchor::right}, {500, 0}).letters[0].position.x, 500 - width, 0.01f);
+    EXPECT_NEAR(ui::layOutText("one two", {.alignment = anchor::right}, {500, 0}).letters[0].position.x, 500 - width,
+                0.01f);
 }
 
 TEST_F(UiTextTest, ALabelFollowsTheLanguageUntilItIsGivenAnotherText) {

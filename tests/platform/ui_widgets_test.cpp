@@ -140,7 +140,8 @@ TEST_F(UiWidgetTest, ATextFieldEditsByCharacterAndKeepsItsKeysFromTheGame) {
     field.display = field.object().addChild("Text").add<Label>();
     field.maxLength = 5;
     field.validate = [](const std::string&, int, char32_t added) { return added == U'!' ? 0 : added; };
-    field.textSelected.add([&](const std::string&, int from, int to) { heard.push_back(fmt::format("{}-{}", from, to)); });
+    field.textSelected.add(
+        [&](const std::string&, int from, int to) { heard.push_back(fmt::format("{}-{}", from, to)); });
     field.submitted.add([&](const std::string& text) { heard.push_back("submit " + text); });
     field.editEnded.add([&] { heard.push_back("end"); });
 

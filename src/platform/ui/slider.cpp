@@ -1,6 +1,7 @@
 #include "platform/ui/slider.h"
 
 #include "platform/scene/object.h"
+#include "platform/ui/scroll_view.h"
 
 namespace vant {
 
@@ -26,8 +27,12 @@ void Slider::onDrag(const PointerEvent& event) {
     const std::optional<Vec2> point = along.screenToLocal(event.position);
     const std::optional<Vec2> pressed = along.screenToLocal(event.pressPosition);
     const Rect bounds = along.bounds();
-    if (!point || !pressed || (*pressed)[vertical] < bounds.origin[vertical] - kGrabReach) return;
-    setValue(lerp(min_, max_, ((*point - bounds.origin) / bounds.size)[vertical]));
+    if (!point || !pressed) return;
+    if ((*pressed)[vertical] >= bounds.origin[vertical] - kGrabReach) {
+        setValue(lerp(min_, max_, ((*point - bounds.origin) / bounds.size)[vertical]));
+    } else if (const Ref<ScrollView> list = object().getInParents<ScrollView>()) {
+        list->onDrag(event);
+    }
 }
 
 bool Slider::onStep(Vec2 direction) {

@@ -11,7 +11,7 @@ public:
     bool vertical = false;
     bool wholeNumbers = false;
     /// What the pointer's position is measured against; otherwise the slider's own rectangle. A press well
-    /// before its start, where a caption may be, moves nothing.
+    /// before its start, where a caption may be, only scrolls the list around it.
     Ref<UiRect> track;
     /// Within their parents, the one stretches from the start to the value and the other sits at the value.
     Ref<UiRect> fill, handle;

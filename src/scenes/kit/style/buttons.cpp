@@ -94,7 +94,7 @@ void addHoverSound(Control& control) {
 }
 
 Shortcut& shortcut(Object& control, std::optional<InputButton> key, std::optional<PadButton> padButton) {
-    Picture& badge = at(wash(control, "Badge", kText), anchor::bottomRight, {4, -4}, Vec2(kBadgeHeight));
+    Picture& badge = at(wash(control, "Badge", kText), anchor::bottomRight, {6, -8}, Vec2(kBadgeHeight));
     badge.cornerRadius = kCornerRadius;
     Label& hint = caption(badge.object(), "");
     hint.color = kOnAccent;
