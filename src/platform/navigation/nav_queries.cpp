@@ -18,7 +18,11 @@ NavPath findPath(Vec3 from, Vec3 to, AreaMask areas) {
     if (!start || !goal) return {};
     const Route route = mesh->route(*start, *goal, areas);
     if (route.status == PathStatus::Invalid) return {};
-    return {route.status, mesh->corners(start->position, route.end, route.polygons)};
+    NavPath path{route.status};
+    for (const MeshPlace& corner : mesh->corners(start->position, route.end, route.polygons)) {
+        path.corners.push_back(corner.position);
+    }
+    return path;
 }
 
 std::optional<NavPoint> nearestNavPoint(Vec3 point, float maxDistance, AreaMask areas) {

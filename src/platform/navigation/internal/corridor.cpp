@@ -5,6 +5,26 @@ namespace {
 
 /// A corner this near has been reached.
 constexpr float kCornerReach = 0.005f;
+constexpr float kSeamWidth = 1e-3f;
+constexpr size_t kPolygonsWithinAStep = 8;
+constexpr float kStoreyGap = 1.2f;
+
+/// The nearest point of the way's first few polygons; on a seam, in the later of the two.
+MeshPlace nearestOnWay(NavMesh& mesh, std::span<const dtPolyRef> way, Vec3 point) {
+    MeshPlace nearest;
+    float leastMiss = kInfinity;
+    for (const dtPolyRef polygon : way.first(std::min(way.size(), kPolygonsWithinAStep))) {
+        Vec3 closest;
+        mesh.query().closestPointOnPolyBoundary(polygon, &point.x, &closest.x);
+        const float miss = length(flat(closest - point));
+        if (miss > std::max(leastMiss, kSeamWidth)) continue;
+        closest = mesh.onGround(polygon, closest);
+        if (nearest.polygon != 0 && std::abs(closest.y - point.y) > kStoreyGap) continue;
+        nearest = {polygon, closest};
+        leastMiss = miss;
+    }
+    return nearest;
+}
 
 }  // namespace
 
@@ -20,11 +40,23 @@ void Corridor::follow(const NavMesh& mesh, const Route& route) {
 }
 
 void Corridor::moveBy(NavMesh& mesh, Vec3 offset, AreaMask areas) {
-    const dtQueryFilter filter = filterFor(areas);
     const Vec3 wanted = place().position + offset;
-    corridor_.movePosition(&wanted.x, &mesh.query(), &filter);
-    const float* reached = corridor_.getPos();
-    lookAhead(mesh, mesh.onGround(corridor_.getFirstPoly(), {reached[0], reached[1], reached[2]}));
+    const std::vector<dtPolyRef> way(polygons().begin(), polygons().end());
+    // Paths often run exactly along the seam of two polygons. There Detour may pick the one outside the corridor, which
+    // sends the agent back, or neither, and then it answers with a far wall. So the corridor is asked first.
+    const MeshPlace inside = nearestOnWay(mesh, way, wanted);
+    bool staysInside = length(flat(inside.position - wanted)) < kSeamWidth;
+    if (!staysInside) {
+        const dtQueryFilter filter = filterFor(areas);
+        corridor_.movePosition(&wanted.x, &mesh.query(), &filter);
+        staysInside = length(flat(position() - wanted)) > length(offset);
+    }
+    if (staysInside) {
+        const auto first = std::ranges::find(way, inside.polygon);
+        corridor_.reset(inside.polygon, &inside.position.x);
+        corridor_.setCorridor(&end_.x, &*first, int(way.end() - first));
+    }
+    lookAhead(mesh, mesh.onGround(corridor_.getFirstPoly(), position()));
 }
 
 void Corridor::straighten(NavMesh& mesh, AreaMask areas) {
@@ -34,10 +66,22 @@ void Corridor::straighten(NavMesh& mesh, AreaMask areas) {
     corridor_.optimizePathVisibility(&beyond.x, length(flat(beyond - place().position)), &mesh.query(), &filter);
 }
 
-void Corridor::lookAhead(const NavMesh& mesh, Vec3 position) {
-    std::vector<Vec3>& corners = ahead_.corners;
-    corners = mesh.corners(position, end_, {corridor_.getPath(), size_t(corridor_.getPathCount())});
-    while (corners.size() > 1 && length(flat(corners[1] - position)) < kCornerReach) corners.erase(corners.begin() + 1);
+void Corridor::lookAhead(const NavMesh& mesh, Vec3 from) {
+    const std::span<const dtPolyRef> way = polygons();
+    dtPolyRef entered = 0;
+    ahead_.corners = {from};
+    for (const MeshPlace& corner : mesh.corners(from, end_, way)) {
+        if (ahead_.corners.size() == 1 && length(flat(corner.position - from)) < kCornerReach) {
+            entered = corner.polygon;
+        } else {
+            ahead_.corners.push_back(corner.position);
+        }
+    }
+    // Many polygons meet at a corner. Those before it must go, or the way on may lead back into one and round again.
+    const auto first = std::ranges::find(way, entered);
+    if (first == way.begin() || first == way.end()) return;
+    const std::vector<dtPolyRef> rest(first, way.end());
+    corridor_.setCorridor(&end_.x, rest.data(), int(rest.size()));
 }
 
 }  // namespace vant

@@ -24,7 +24,10 @@ public:
     float remainingDistance() const { return ahead_.length(); }
 
 private:
-    void lookAhead(const NavMesh& mesh, Vec3 position);
+    std::span<const dtPolyRef> polygons() const { return {corridor_.getPath(), size_t(corridor_.getPathCount())}; }
+    Vec3 position() const { return {corridor_.getPos()[0], corridor_.getPos()[1], corridor_.getPos()[2]}; }
+
+    void lookAhead(const NavMesh& mesh, Vec3 from);
 
     dtPathCorridor corridor_;
     Vec3 end_;

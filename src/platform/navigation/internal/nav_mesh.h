@@ -40,8 +40,8 @@ public:
     Vec3 onGround(dtPolyRef polygon, Vec3 point) const;
     AreaMask areaOf(dtPolyRef polygon) const;
     Route route(const MeshPlace& from, const MeshPlace& to, AreaMask areas) const;
-    /// The corners of the shortest way through the polygons, with both ends.
-    std::vector<Vec3> corners(Vec3 from, Vec3 to, std::span<const dtPolyRef> polygons) const;
+    /// The corners of the shortest way through the polygons, with both ends. Each has the polygon that lies beyond it.
+    std::vector<MeshPlace> corners(Vec3 from, Vec3 to, std::span<const dtPolyRef> polygons) const;
 
 private:
     Bounds reachOf(const Footprint& hole) const;

@@ -10,11 +10,25 @@ constexpr float kWeightBelowChest = 0.2f;
 constexpr float kSearchHeight = 2;
 constexpr float kFirstSearchRadius = 0.5f;
 constexpr int kMostCorners = 256;
+/// The ground's height is a blend of the cells this far around, because an outline may stray off the ground by one.
+constexpr int kBlendCells = 2;
+constexpr float kSteepestBlend = 0.7f;
 
 float remoteness(Vec3 point, Vec3 ground) {
     const float drop = point.y - ground.y;
     const float discount = std::clamp(drop, 0.0f, kChestHeight) * (1 - kWeightBelowChest);
     return distance(point - kUp * discount, ground);
+}
+
+float heightFromCorners(const dtMeshTile& tile, const dtPoly& polygon, Vec3 point) {
+    float height = 0, weights = 0;
+    for (int i = 0; i < polygon.vertCount; ++i) {
+        const float* corner = &tile.verts[3 * polygon.verts[i]];
+        const float weight = 1 / (kCellSize + length(Vec2(corner[0] - point.x, corner[2] - point.z)));
+        height += corner[1] * weight;
+        weights += weight;
+    }
+    return height / weights;
 }
 
 template <class Visit>
@@ -63,22 +77,37 @@ Vec3 NavMesh::onGround(dtPolyRef polygon, Vec3 point) const {
     if (dtStatusFailed(mesh_.getTileAndPolyByRef(polygon, &tile, &shape))) return point;
     const GroundLayer& layer = baked_.layers[tile->header->userId];
 
-    // A blend of the cells around it. Two cells out, because an outline may stray off the ground by one.
-    constexpr int kBlendCells = 2;
+    const float estimate = heightFromCorners(*tile, *shape, point);
+
+    struct Sample {
+        float height;
+        float weight;
+    };
+    std::array<Sample, (2 * kBlendCells + 1) * (2 * kBlendCells + 1)> samples;
+    size_t count = 0;
     const Vec2 place = Vec2(point.x - layer.bounds.min.x, point.z - layer.bounds.min.z) / kCellSize - 0.5f;
     const glm::ivec2 first = glm::max(glm::ivec2(glm::ceil(place)) - kBlendCells, 0);
     const glm::ivec2 last = glm::min(glm::ivec2(glm::floor(place)) + kBlendCells, kTileCells - 1);
-    float height = 0, weights = 0;
     for (int z = first.y; z <= last.y; ++z) {
         for (int x = first.x; x <= last.x; ++x) {
-            if (layer.areas[z * kTileCells + x] == 0) continue;
             const Vec2 nearness = float(kBlendCells) - glm::abs(Vec2(x, z) - place);
-            height += nearness.x * nearness.y * float(layer.heights[z * kTileCells + x]);
-            weights += nearness.x * nearness.y;
+            if (layer.areas[z * kTileCells + x] == 0 || nearness.x * nearness.y <= 0) continue;
+            samples[count++] = {layer.bounds.min.y + float(layer.heights[z * kTileCells + x]) * kCellHeight,
+                                nearness.x * nearness.y};
         }
     }
-    point.y = weights > 0 ? layer.bounds.min.y + height / weights * kCellHeight : tile->verts[3 * shape->verts[0] + 1];
-    return point;
+    if (count == 0) return {point.x, estimate, point.z};
+
+    // At the rim of a gallery the cells of the floor below can be in the same layer.
+    const std::span<const Sample> near(samples.data(), count);
+    const float storey =
+        std::ranges::min(near, {}, [&](Sample sample) { return std::abs(sample.height - estimate); }).height;
+    Sample sum{0, 0};
+    for (const Sample& sample : near) {
+        if (std::abs(sample.height - storey) > kSteepestBlend) continue;
+        sum = {sum.height + sample.height * sample.weight, sum.weight + sample.weight};
+    }
+    return {point.x, sum.height / sum.weight, point.z};
 }
 
 AreaMask NavMesh::areaOf(dtPolyRef polygon) const {
@@ -108,14 +137,15 @@ Route NavMesh::route(const MeshPlace& from, const MeshPlace& to, AreaMask areas)
     return {{polygons, polygons + count}, onGround(last, end), PathStatus::Partial};
 }
 
-std::vector<Vec3> NavMesh::corners(Vec3 from, Vec3 to, std::span<const dtPolyRef> polygons) const {
-    float found[3 * kMostCorners];
+std::vector<MeshPlace> NavMesh::corners(Vec3 from, Vec3 to, std::span<const dtPolyRef> polygons) const {
+    float points[kMostCorners][3];
+    dtPolyRef beyond[kMostCorners];
     int count = 0;
-    query_.findStraightPath(&from.x, &to.x, polygons.data(), int(polygons.size()), found, nullptr, nullptr, &count,
+    query_.findStraightPath(&from.x, &to.x, polygons.data(), int(polygons.size()), points[0], nullptr, beyond, &count,
                             kMostCorners);
-    std::vector<Vec3> corners{from};
-    for (int i = 1; i < count - 1; ++i) corners.emplace_back(found[3 * i], found[3 * i + 1], found[3 * i + 2]);
-    corners.push_back(to);
+    std::vector<MeshPlace> corners{{polygons.front(), from}};
+    for (int i = 1; i < count - 1; ++i) corners.push_back({beyond[i], {points[i][0], points[i][1], points[i][2]}});
+    corners.push_back({polygons.back(), to});
     return corners;
 }
 

@@ -9,8 +9,9 @@ constexpr float kLeastMass = 1e-3f;
 constexpr float kLeastInertiaSize = 0.12f;
 constexpr float kLeastLimbInertiaSize = 0.45f;
 constexpr float kLeastLimbDamping = 2;
-constexpr float kRestingSpeed = 0.08f;
-constexpr float kRestingSpin = 0.6f;
+/// A body rests after two seconds within this many metres and degrees of one pose.
+constexpr float kRestingDrift = 0.015f;
+constexpr float kRestingTurn = 8;
 
 Vec3 sizeOf(const btCollisionShape& shape) {
     btVector3 low, high;
@@ -74,15 +75,12 @@ void BodyState::rebuildShape() {
     for (const Part& part : parts) shape->addChildShape(fromCenter() * part.inObject, part.shape.get());
     rigid.setCollisionShape(shape.get());
 
-    coreRadius = 0;
-    Vec3 size(1);
-    if (!parts.empty()) {
-        const Part& largest = *std::ranges::max_element(parts, {}, volumeOf);
-        const Vec3 partSize = sizeOf(*largest.shape);
-        coreCenter = middleOf(largest) - centerInObject;
-        coreRadius = std::min({partSize.x, partSize.y, partSize.z}) / 4;
-        size = sizeOf(*shape);
+    for (Part& part : parts) {
+        const Vec3 partSize = sizeOf(*part.shape);
+        part.coreCenter = middleOf(part) - centerInObject;
+        part.coreRadius = std::min({partSize.x, partSize.y, partSize.z}) / 4;
     }
+    const Vec3 size = parts.empty() ? Vec3(1) : sizeOf(*shape);
     const Vec3 squared = size * size;
     inertiaPerKilogram = btVector3(squared.y + squared.z, squared.x + squared.z, squared.x + squared.y) / 12;
 }
@@ -107,8 +105,17 @@ void BodyState::applySettings() {
     rigid.setAngularVelocity(rigid.getAngularVelocity() * freeToTurn);
     rigid.setDamping(dampingShare(body.linearDamping),
                      dampingShare(std::max(body.angularDamping, jointGroup ? kLeastLimbDamping : 0)));
-    rigid.setSleepingThresholds(kRestingSpeed, kRestingSpin);
+    rigid.setSleepingThresholds(kInfinity, kInfinity);
     if (isFreer) rigid.activate(true);
+}
+
+void BodyState::watchForRest() {
+    const Pose now = fromBullet(rigid.getWorldTransform()), then = fromBullet(restingPlace);
+    if (distance(now.position, then.position) < kRestingDrift &&
+        angleBetween(now.rotation, then.rotation) < kRestingTurn)
+        return;
+    restingPlace = rigid.getWorldTransform();
+    rigid.activate(true);
 }
 
 }  // namespace vant

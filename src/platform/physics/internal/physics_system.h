@@ -74,7 +74,7 @@ private:
     void stopSimulating(BodyState& body);
     void wakeBodiesIn(const Bounds& region);
     void simulate();
-    void keepFromCrossingWalls(BodyState& body, const btVector3& formerCore);
+    void keepFromCrossingWalls(BodyState& body, const BodyState::Part& part, const btTransform& former);
     void reviewContacts(btPersistentManifold& manifold);
     void moveObjects();
 
@@ -86,6 +86,7 @@ private:
     void link(JointState& state, BodyState& own, BodyState& connected);
     void unlink(JointState& state);
     void unlinkJointsOf(const BodyState& body);
+    std::vector<uint64_t> wallsThrough(const Joint& joint);
     std::vector<WheelPush> driveWheels();
     std::optional<WheelPush> drive(Wheel& wheel, BodyState& car, float carriedMass);
 

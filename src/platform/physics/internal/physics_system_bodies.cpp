@@ -15,6 +15,8 @@ constexpr float kStandInMargin = 0.3f;
 constexpr float kTouchGap = 0.003f;
 /// The share of its spin that a body loses in a second while it touches something. Without it a ball rolls for ever.
 constexpr float kRollingResistance = 4;
+/// And this many radians a second besides, so that it does stop.
+constexpr float kRollingFriction = 0.7f;
 /// Something moved by its object faster than this has been teleported, and gives nothing a push.
 constexpr float kFastestMover = 15;
 /// Free bodies that close more slowly than this cannot skip through each other.
@@ -32,8 +34,6 @@ Vec3 velocityAt(const btCollisionObject& object, const btVector3& point) {
     const btRigidBody& rigid = *btRigidBody::upcast(&object);
     return fromBullet(rigid.getVelocityInLocalPoint(point - rigid.getCenterOfMassPosition()));
 }
-
-btVector3 coreOf(const BodyState& body) { return body.rigid.getWorldTransform() * body.coreCenter; }
 
 int depthOf(const BodyState* body) {
     int depth = 0;
@@ -70,6 +70,7 @@ void PhysicsSystem::stopSimulating(BodyState& body) {
     if (!std::exchange(body.isSimulated, false)) return;
     unlinkJointsOf(body);
     std::erase(freeBodies_, &body);
+    body.piercedWalls.clear();
     if (!body.rigid.isInWorld()) return;
     dynamics_->removeRigidBody(&body.rigid);
     wakeBodiesIn(body.bounds());
@@ -134,18 +135,22 @@ void PhysicsSystem::simulate() {
 
     gatherStandIns();
     collidedBefore_ = std::exchange(collided_, {});
-    std::vector<btVector3> formerCores(freeBodies_.size());
+    std::vector<btTransform> former(freeBodies_.size());
     for (int substep = 0; substep < kSubsteps; ++substep) {
         for (const WheelPush& push : wheelPushes) push.car->applyForce(push.force, push.lever);
-        std::ranges::transform(freeBodies_, formerCores.begin(), [](const BodyState* body) { return coreOf(*body); });
+        for (size_t i = 0; i < freeBodies_.size(); ++i) former[i] = freeBodies_[i]->rigid.getWorldTransform();
         dynamics_->stepSimulation(kSubstepSeconds, 0);
         for (size_t i = 0; i < freeBodies_.size(); ++i) {
             BodyState& body = *freeBodies_[i];
             if (std::exchange(body.isTouching, false)) {
-                body.rigid.setAngularVelocity(body.rigid.getAngularVelocity() *
-                                              (1 - kRollingResistance * kSubstepSeconds));
+                const Vec3 spin = body.body.angularVelocity();
+                const float loss = (kRollingResistance * length(spin) + kRollingFriction) * kSubstepSeconds;
+                body.rigid.setAngularVelocity(toBullet(moveTowards(spin, {}, loss)));
             }
-            if (body.body.continuousCollision && body.coreRadius > 0) keepFromCrossingWalls(body, formerCores[i]);
+            if (!body.rigid.isActive()) continue;
+            body.watchForRest();
+            if (!body.body.continuousCollision) continue;
+            for (const BodyState::Part& part : body.parts) keepFromCrossingWalls(body, part, former[i]);
         }
     }
     moveObjects();
@@ -153,27 +158,27 @@ void PhysicsSystem::simulate() {
 
 /// Bullet does this only for bodies of a single convex shape. A body that is held back keeps its velocity and is left a
 /// little inside the wall, so that the next substep finds the contact.
-void PhysicsSystem::keepFromCrossingWalls(BodyState& body, const btVector3& formerCore) {
-    const Vec3 from = fromBullet(formerCore), to = fromBullet(coreOf(body));
+void PhysicsSystem::keepFromCrossingWalls(BodyState& body, const BodyState::Part& part, const btTransform& former) {
+    const auto currentCore = [&] { return body.rigid.getWorldTransform() * part.coreCenter; };
+    const Vec3 from = fromBullet(former * part.coreCenter), to = fromBullet(currentCore());
     const Ray way{from, normalized(to - from)};
     if (way.direction == Vec3(0)) return;
-    const Bounds region = grown({glm::min(from, to), glm::max(from, to)}, body.coreRadius);
+    const Bounds region = grown({glm::min(from, to), glm::max(from, to)}, part.coreRadius);
     std::vector<Piece> pieces;
     colliders_.forEachIn(region, [&](ColliderState& other) {
-        const auto touches = [&](const BodyState::Part& part) { return mayTouch(*part.collider, other); };
-        if (!other.isSolid() || !std::ranges::any_of(body.parts, touches)) return;
+        if (!other.isSolid() || !mayTouch(*part.collider, other)) return;
         if (other.movesFreely() && distance(other.body->body.velocity(), body.body.velocity()) < kSkippingSpeed) return;
         collectPieces(other, region, pieces);
     });
 
-    const btSphereShape core(body.coreRadius);
+    const btSphereShape core(part.coreRadius);
     float reach = distance(from, to);
     for (const Piece& piece : pieces) {
         const std::optional<SweepHit> hit = sweep(core, way, reach, 0, piece);
         // What is let go of inside the player must be able to fall out of him.
         if (!hit || (hit->distance == 0 && piece.owner->isController)) continue;
         reach = hit->distance;
-        body.rigid.translate(toBullet(way.at(reach)) - coreOf(body));
+        body.rigid.translate(toBullet(way.at(reach)) - currentCore());
     }
 }
 

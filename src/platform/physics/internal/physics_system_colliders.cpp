@@ -13,6 +13,10 @@ constexpr float kControllerReach = 2 * PhysicsSystem::kControllerSkin;
 
 bool isSensor(const ColliderState& collider) { return !collider.isSolid() || collider.isController; }
 
+bool isPierced(const ColliderState& wall, const ColliderState& limb) {
+    return limb.body && std::ranges::count(limb.body->piercedWalls, wall.id) > 0;
+}
+
 }  // namespace
 
 PhysicsSystem::PhysicsSystem() : dynamics_([this](btPersistentManifold& manifold) { reviewContacts(manifold); }) {
@@ -128,6 +132,7 @@ void PhysicsSystem::setLayersTouch(int first, int second, bool touch) {
 
 bool PhysicsSystem::mayTouch(const ColliderState& a, const ColliderState& b) const {
     if (&a == &b || !doLayersTouch(a.layer, b.layer)) return false;
+    if (isPierced(a, b) || isPierced(b, a)) return false;
     if (!a.body || !b.body) return true;
     const bool areOneRagdoll = a.body->jointGroup != 0 && a.body->jointGroup == b.body->jointGroup;
     return a.body != b.body && !areOneRagdoll;

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "platform/physics/internal/narrow_phase.h"
 #include "platform/physics/internal/physics_system.h"
 #include "platform/scene/object.h"
 
@@ -84,12 +85,35 @@ void PhysicsSystem::linkJoints() {
         if (!state.constraint) continue;
         BodyState& own = *state.joint->object().get<Body>()->state_;
         BodyState& connected = *state.joint->connectedBody->state_;
+        if (!own.piercedWalls.empty() && wallsThrough(*state.joint).empty()) own.piercedWalls.clear();
         if (own.isSimulated && connected.isSimulated) continue;
         for (BodyState* body : {&own, &connected}) {
             followObject(*body);
             body->rigid.activate();
         }
     }
+}
+
+/// The walls that stand between the joint's limb and the trunk. Left solid, they would hold the figure up by it.
+std::vector<uint64_t> PhysicsSystem::wallsThrough(const Joint& joint) {
+    constexpr int kLongestChain = 8;
+    constexpr float kSteepestWallNormalY = 0.5f;
+    const auto centerOf = [](const Object& limb) { return limb.get<Body>()->state_->bounds().center(); };
+    std::vector<uint64_t> walls;
+    const Joint* link = &joint;
+    for (int i = 0; i < kLongestChain && link && link->connectedBody && link->object().get<Body>(); ++i) {
+        const Object& inner = link->connectedBody->object();
+        const Vec3 from = centerOf(inner), to = centerOf(link->object());
+        const Ray bone{from, normalized(to - from)};
+        const float reach = distance(from, to);
+        colliders_.forEachAlong(bone, reach, [&](ColliderState& other) {
+            if (other.body || !other.isSolid()) return;
+            const std::optional<SurfaceHit> hit = intersect(bone, reach, other);
+            if (hit && std::abs(hit->normal.y) < kSteepestWallNormalY) walls.push_back(other.id);
+        });
+        link = inner.get<Joint>().get();
+    }
+    return walls;
 }
 
 void PhysicsSystem::link(JointState& state, BodyState& own, BodyState& connected) {
@@ -110,6 +134,7 @@ void PhysicsSystem::link(JointState& state, BodyState& own, BodyState& connected
         const float offset = constraint.getRelativePivotPosition(axis);
         constraint.setLimit(axis, offset, offset);
     }
+    if (own.isSimulated) own.piercedWalls = wallsThrough(joint);
     dynamics_->addConstraint(&constraint);
     own.rigid.activate();
     connected.rigid.activate();

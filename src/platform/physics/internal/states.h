@@ -57,6 +57,9 @@ struct BodyState {
         uint64_t id;
         std::shared_ptr<btConvexShape> shape;
         btTransform inObject;
+        /// A ball well inside it, which is kept from crossing walls. Measured from the centre of mass.
+        btVector3 coreCenter{0, 0, 0};
+        float coreRadius = 0;
     };
 
     explicit BodyState(Body& owner) : body(owner) {}
@@ -69,14 +72,16 @@ struct BodyState {
     btRigidBody rigid{0, nullptr, shape.get()};
     btVector3 centerInObject{0, 0, 0};
     btVector3 inertiaPerKilogram{1, 1, 1};
-    /// A ball well inside its largest part, around which it is kept from crossing walls.
-    btVector3 coreCenter{0, 0, 0};
-    float coreRadius = 0;
+
     /// Where its object was last seen or put.
     btTransform objectPose = btTransform::getIdentity();
     /// The same number for all the bodies of one ragdoll; 0 without joints.
     int jointGroup = 0;
+    /// The walls, by id, that a limb was already stuck through when it went limp. They let it come back.
+    std::vector<uint64_t> piercedWalls;
     uint64_t lastDrivenStep = 0;
+    /// Where it was when it last got anywhere.
+    btTransform restingPlace = btTransform::getIdentity();
 
     bool isSimulated = false;
     bool mayHaveChanged = true;
@@ -88,6 +93,8 @@ struct BodyState {
     bool hasStaleParts() const;
     /// Passes the component's plain fields on to the simulated body.
     void applySettings();
+    /// Puts off its rest if it has got anywhere. Its speed is no guide, because a pile may tremble for ever.
+    void watchForRest();
 };
 
 inline bool ColliderState::movesFreely() const {
