@@ -101,6 +101,9 @@ public:
     /// What `build` adds appears twice: as it is, and mirrored from +X to -X.
     Shapes& mirrored(const std::function<void()>& build);
 
+    /// Moves everything that has been added so far.
+    Shapes& transform(const Mat4& matrix) { return transformSince(0, matrix); }
+
     const std::vector<Face>& faces() const { return faces_; }
     Bounds bounds() const;
     std::shared_ptr<Mesh> mesh() const;

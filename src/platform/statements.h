@@ -7,6 +7,7 @@
 //       | a line that starts with a bar is kept as it stands
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -61,6 +62,9 @@ public:
     std::optional<Value> option(std::string_view name) const;
     Value option(std::string_view name, std::string fallback) const;
     bool flag(std::string_view name) const;
+
+    /// A copy, without the children, whose words and option values have gone through `change`.
+    Statement rewritten(const std::function<std::string(const std::string&)>& change) const;
 
     [[noreturn]] void fail(std::string_view problem) const;
     /// Fails on a word or option of this line that nothing has read, which is most often a typing mistake.

@@ -94,6 +94,15 @@ bool Statement::flag(std::string_view name) const {
     return found != arguments_.end();
 }
 
+Statement Statement::rewritten(const std::function<std::string(const std::string&)>& change) const {
+    Statement copy;
+    copy.word = change(word);
+    copy.place = place;
+    for (const Entry& entry : arguments_) copy.arguments_.push_back({.value = change(entry.value)});
+    for (const Entry& entry : options_) copy.options_.push_back({entry.name, change(entry.value)});
+    return copy;
+}
+
 void Statement::fail(std::string_view problem) const { throw ContentError(fmt::format("{}: {}", place, problem)); }
 
 void Statement::expectAllRead() const {

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/level.h"
+#include "platform/renderer/occluder.h"
+
+namespace vant {
+
+/// An oriented box that blocks.
+struct LevelSolid {
+    enum class Kind { Floor, Wall, Furniture };
+
+    Vec3 center;
+    Vec3 size;
+    Quat rotation;
+    Kind kind = Kind::Wall;
+};
+
+/// Writing that is read from the side that its pose faces.
+struct LevelText {
+    std::string key;
+    Pose pose;
+    Vec2 box;
+    Color color;
+};
+
+/// A part of a room that is drawn or skipped as a whole.
+struct LevelChunk {
+    MeshPtr mesh;
+    /// One for each sub-mesh.
+    std::vector<std::string> materials;
+};
+
+/// A room under one state of the lamps.
+struct RoomLight {
+    TexturePtr map;
+    LightProbeGrid probes;
+};
+
+struct LevelRoom {
+    std::string name;
+    std::string area;
+    Bounds bounds;
+    std::vector<LevelChunk> chunks;
+    std::vector<LevelSolid> solids;
+    std::vector<Occluder::Panel> occluders;
+    std::vector<LevelText> texts;
+    /// One for each of the level's lightings.
+    std::vector<RoomLight> lights;
+};
+
+/// A level as the build leaves it, in world space.
+struct LevelData {
+    std::string name;
+    std::vector<std::string> lightings;
+    std::vector<LevelRoom> rooms;
+    std::vector<Marker> markers;
+    std::vector<uint8_t> navigation;
+};
+
+// The bytes are only ever read by the build that wrote them. Decoding gives nothing for any others.
+
+std::string encodeLevel(const LevelData& level);
+std::optional<LevelData> decodeLevel(std::string_view bytes);
+std::string encodeRoomLights(const std::vector<RoomLight>& lights);
+std::optional<std::vector<RoomLight>> decodeRoomLights(std::string_view bytes);
+
+}  // namespace vant

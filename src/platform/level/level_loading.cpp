@@ -1,0 +1,86 @@
+#include "platform/assets.h"
+#include "platform/level/level_data.h"
+#include "platform/localization.h"
+#include "platform/materials.h"
+#include "platform/navigation/nav_surface.h"
+#include "platform/physics/collider.h"
+#include "platform/renderer/mesh_renderer.h"
+#include "platform/statements.h"
+#include "platform/storage.h"
+#include "platform/ui/text_3d.h"
+
+namespace vant {
+namespace {
+
+using Materials = std::map<std::string, MaterialPtr>;
+
+/// Of the height of a sign's box.
+constexpr float kLetterShare = 0.75f;
+/// The usual width of a letter, as a share of the text's size.
+constexpr float kLetterWidth = 0.68f;
+
+std::shared_ptr<const LevelData> readLevel(std::string_view name) {
+    static std::map<std::string, std::shared_ptr<const LevelData>> loaded;
+    std::shared_ptr<const LevelData>& data = loaded[std::string(name)];
+    if (data) return data;
+    const std::filesystem::path path = generatedAsset(fmt::format("levels/{}.level", name));
+    std::optional<LevelData> decoded = decodeLevel(readFile(path).value_or(""));
+    if (!decoded) throw ContentError(fmt::format("{}: missing or damaged; build \"level-{}\"", path.string(), name));
+    return data = std::make_shared<const LevelData>(std::move(*decoded));
+}
+
+void addMeshes(Object& parent, const LevelRoom& room, int lightMapIndex, Materials& known) {
+    for (const LevelChunk& chunk : room.chunks) {
+        std::vector<MaterialPtr> materials;
+        for (const std::string& name : chunk.materials) {
+            if (!known[name]) known[name] = namedMaterial(name);
+            materials.push_back(known[name]);
+        }
+        parent.addChild("Mesh").add<MeshRenderer>(chunk.mesh, materials).lightMapIndex = lightMapIndex;
+    }
+}
+
+void addColliders(Object& parent, const LevelRoom& room, const LevelOptions& options) {
+    for (const LevelSolid& solid : room.solids) {
+        const auto& [name, kind] = solid.kind == LevelSolid::Kind::Floor  ? std::pair("Floor", &options.floors)
+                                   : solid.kind == LevelSolid::Kind::Wall ? std::pair("Wall", &options.walls)
+                                                                          : std::pair("Furniture", &options.furniture);
+        Object& object = parent.addChild(name, solid.center, solid.rotation);
+        object.setLayer(kind->layer);
+        object.tag = kind->tag;
+        object.add<BoxCollider>(solid.size);
+    }
+}
+
+void addText(Object& parent, const LevelText& text) {
+    Text3D& label = parent.addChild("Sign", text.pose.position, text.pose.rotation * euler(0, 180, 0)).add<Text3D>();
+    label.text = translate(text.key);
+    label.style.size = std::min(text.box.y * kLetterShare, text.box.x / (kLetterWidth * float(label.text.size())));
+    label.color = text.color;
+}
+
+}  // namespace
+
+Level& loadLevel(std::string_view name, const LevelOptions& options) { return loadLevel(readLevel(name), options); }
+
+Level& loadLevel(std::shared_ptr<const LevelData> data, const LevelOptions& options) {
+    const Wiring wiring;
+    Object& root = createObject("Level");
+    Level& level = root.add<Level>();
+    level.data_ = data;
+    root.add<NavSurface>(data->navigation);
+
+    Materials materials;
+    for (int index = 0; const LevelRoom& room : data->rooms) {
+        const Ref<Object> area = root.findChild(room.area);
+        Object& object = (area ? *area : root.addChild(room.area)).addChild(room.name);
+        addMeshes(object, room, index++, materials);
+        addColliders(object, room, options);
+        object.add<Occluder>().panels = room.occluders;
+        for (const LevelText& text : room.texts) addText(object, text);
+    }
+    level.setLighting(data->lightings.front());
+    return level;
+}
+
+}  // namespace vant
