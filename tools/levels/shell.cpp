@@ -13,7 +13,9 @@ constexpr float kSkirtingHeight = 0.12f;
 constexpr float kRailHeight = 0.05f;
 constexpr float kTrimDepth = 0.02f;
 /// Smaller pieces of wall hide too little to be worth testing.
-constexpr float kLeastOccluderArea = 0.5f;
+constexpr float kLeastOccluderArea = 0.1f;
+/// Just behind the wall's face, and so well in front of the room beyond, which reaches to the wall's middle.
+constexpr float kOccluderDepth = 0.07f;
 
 /// The corners of a flat box, clockwise from `normal`, with texture coordinates in metres of the world.
 std::array<Shapes::Corner, 4> sheetCorners(const Bounds& box, Vec3 normal) {
@@ -86,7 +88,7 @@ void buildWall(Room& room, const Lining& lining, const Wall& wall, const std::ve
             return !hole.isGlazed && hole.area.contains({piece.center().x, piece.max().y + 0.01f});
         });
         room.addSolid(wall.slab(piece, -kHalfWall, kHalfWall), isThreshold ? Kind::Floor : Kind::Wall);
-        if (piece.size.x * piece.size.y >= kLeastOccluderArea) room.occluders.push_back(panelOn(wall, piece));
+        if (piece.size.x * piece.size.y >= kLeastOccluderArea) room.occluders.push_back(panelOn(wall, piece, kOccluderDepth));
     }
 }
 

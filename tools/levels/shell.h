@@ -65,6 +65,6 @@ void buildOpening(Room& room, const Lining& lining, const Wall& wall, const Open
 /// Adds a flat face that shows towards `normal`, from the corners of a box with no thickness that way.
 void addSheet(Room& room, const Bounds& box, Vec3 normal, const Surface& surface);
 void addBlock(Room& room, const Bounds& box, const Surface& surface);
-Occluder::Panel panelOn(const Wall& wall, const Rect& area, float depth = 0);
+Occluder::Panel panelOn(const Wall& wall, const Rect& area, float depth);
 
 }  // namespace vant::levels

@@ -54,8 +54,9 @@ void addColliders(Object& parent, const LevelRoom& room, const LevelOptions& opt
 
 void addText(Object& parent, const LevelText& text) {
     Text3D& label = parent.addChild("Sign", text.pose.position, text.pose.rotation * euler(0, 180, 0)).add<Text3D>();
-    label.text = translate(text.key);
-    label.style.size = std::min(text.box.y * kLetterShare, text.box.x / (kLetterWidth * float(label.text.size())));
+    label.setKey(text.key);
+    label.style.bold = true;
+    label.style.size = std::min(text.box.y * kLetterShare, text.box.x / (kLetterWidth * float(translate(text.key).size())));
     label.color = text.color;
 }
 
