@@ -36,7 +36,7 @@ void addRoomViews(const LevelRoom& room, std::vector<View>& views) {
 Image drawViews(Window& window, Camera& camera, const std::vector<View>& views) {
     const int columns = views.size() <= 1 ? 1 : views.size() <= 6 ? 2 : 4, rows = (int(views.size()) - 1) / columns + 1;
     const glm::ivec2 cell{kSheetWidth / columns, kSheetWidth / columns * 9 / 16};
-    device::setScreenSize(cell);
+    device::setScreen(cell);
     Image sheet(cell.x * columns, cell.y * rows, colors::black);
     for (int index = 0; const View& view : views) {
         camera.object().setPose(view.pose);
@@ -91,7 +91,7 @@ Image drawPlan(Window& window, Camera& camera, const Level& level, const std::ve
     camera.orthographicSize = shown.size().z / 2;
     camera.background = colors::grey;
     camera.object().setPose({flat(shown.center()) + top + kUp, euler(90, 0, 0)});
-    device::setScreenSize(glm::round(Vec2(shown.size().x, shown.size().z) / metresPerPixel));
+    device::setScreen(glm::round(Vec2(shown.size().x, shown.size().z) / metresPerPixel));
     world().step();
     return window.drawOffscreen();
 }
@@ -113,8 +113,10 @@ int main(int argumentCount, char** arguments) try {
     app.add_option("--lighting", lighting, "Another state of the lamps than the first");
     CLI11_PARSE(app, argumentCount, arguments);
 
-    Window window({.offscreen = true});
+    
     World world({.dataFolder = std::filesystem::temp_directory_path() / "vantorkesh-view-level"});
+    Window window({.width = 1, .height = 1, .offscreen = true});
+    window.serveWorld();
     Level& level = loadLevel(name);
     if (!lighting.empty()) level.setLighting(lighting);
     Camera& camera = createObject("Camera").add<Camera>();
