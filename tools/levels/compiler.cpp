@@ -76,7 +76,8 @@ std::vector<uint8_t> navigationOf(const Plan& plan, const Cache& cache) {
 }  // namespace
 
 LevelData compileLevel(std::string name, const Plan& plan, const Cache& lightCache, const Cache& navigationCache) {
-    LevelData level{.name = std::move(name), .markers = plan.markers, .navigation = navigationOf(plan, navigationCache)};
+    LevelData level{
+        .name = std::move(name), .markers = plan.markers, .navigation = navigationOf(plan, navigationCache)};
     for (const Plan::Lighting& lighting : plan.lightings) level.lightings.push_back(lighting.name);
     for (const Room& room : plan.rooms) {
         level.rooms.push_back({room.name, room.area, room.bounds, mergeFaces(room), room.solids, room.occluders,

@@ -22,7 +22,8 @@ Furnisher::Furnisher(Plan& plan, Room& room, const Props& props, const MazeGrid*
       room_(room),
       props_(props),
       maze_(maze),
-      draws_(std::accumulate(room.name.begin(), room.name.end(), 1u, [](uint32_t sum, char c) { return sum * 31 + c; })) {}
+      draws_(
+          std::accumulate(room.name.begin(), room.name.end(), 1u, [](uint32_t sum, char c) { return sum * 31 + c; })) {}
 
 void Furnisher::add(const Statement& line) { add(line, {.frame = shifted(room_.bounds.min), .markerPrefix = ""}); }
 
@@ -69,12 +70,12 @@ std::vector<Mat4> Furnisher::copiesOf(const Statement& line) const {
         if (!option) continue;
         const std::vector<float> numbers = option->numbers(3, 4);
         std::vector<Mat4> moves(Statement::Value(line, option->list()[0]).count(kMostRepeats));
-        for (float i = 0; Mat4& move : moves) move = shifted(groundPoint(std::span(numbers).subspan(1)) * i++);
+        for (float i = 0; Mat4 & move : moves) move = shifted(groundPoint(std::span(numbers).subspan(1)) * i++);
         multiply(moves);
     }
     if (const auto ring = line.option("ring")) {
         std::vector<Mat4> moves(ring->count(kMostRepeats));
-        for (float i = 0; Mat4& move : moves) move = glm::mat4_cast(euler(0, 360 * i++ / float(moves.size()), 0));
+        for (float i = 0; Mat4 & move : moves) move = glm::mat4_cast(euler(0, 360 * i++ / float(moves.size()), 0));
         multiply(moves);
     }
     if (line.flag("mirror")) multiply({Mat4(1), composeMatrix({}, {}, {-1, 1, 1})});
@@ -113,7 +114,8 @@ Mat4 Furnisher::readPlace(Cursor& values, bool takesYaw) const {
 void Furnisher::addOne(const Statement& line, const Scope& scope, const Mat4& copy) {
     const bool isMarker = line.word == "marker", isProp = props_.contains(line.word);
     const bool isUnseenBox = line.word == "solid" || line.word == "footing" || line.word == "no-path";
-    if (!isMarker && !isProp && !isUnseenBox && !isShapeWord(line.word) && line.word != "light" && line.word != "text") {
+    if (!isMarker && !isProp && !isUnseenBox && !isShapeWord(line.word) && line.word != "light" &&
+        line.word != "text") {
         line.fail(fmt::format("there is no shape or prop \"{}\"", line.word));
     }
     Cursor values{line};

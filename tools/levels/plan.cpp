@@ -75,7 +75,8 @@ LightingMask Plan::lightingsOf(const Statement& line) const {
     LightingMask mask = 0;
     for (size_t i = 0; i < lightings.size(); ++i) {
         const std::vector<std::string>& groups = lightings[i].groups;
-        const bool shines = group == "always" || (groups.empty() && group != "off") || std::ranges::count(groups, group);
+        const bool shines =
+            group == "always" || (groups.empty() && group != "off") || std::ranges::count(groups, group);
         if (shines) mask |= 1u << i;
     }
     if (mask == 0 && group != "off") line.fail(fmt::format("no lighting has the group \"{}\"", group));

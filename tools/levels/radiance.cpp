@@ -8,7 +8,7 @@
 namespace vant::levels {
 namespace {
 
-constexpr int kGatherRays = 40;
+constexpr int kGatherRays = 64;
 constexpr int kBounces = 3;
 constexpr int kFewestShadowRays = 4;
 constexpr int kMostShadowRays = 24;
@@ -111,7 +111,8 @@ private:
         int rays = 0, clear = 0;
         for (; rays < most && (rays != kFewestShadowRays || clear % rays != 0); ++rays) {
             const float n = float(rays);
-            const Vec3 spot{fraction(n * 0.7548777f + 0.1f), fraction(n * 0.381966f + 0.5f), fraction(n * 0.5698403f + 0.3f)};
+            const Vec3 spot{fraction(n * 0.7548777f + 0.1f), fraction(n * 0.381966f + 0.5f),
+                            fraction(n * 0.5698403f + 0.3f)};
             const Vec3 toLamp = lamp.position + lamp.extent * (spot - 0.5f) - sample.position;
             const float span = length(toLamp);
             clear += !tracer_.isBlocked({sample.position, toLamp / span}, span);

@@ -88,7 +88,8 @@ void buildWall(Room& room, const Lining& lining, const Wall& wall, const std::ve
             return !hole.isGlazed && hole.area.contains({piece.center().x, piece.max().y + 0.01f});
         });
         room.addSolid(wall.slab(piece, -kHalfWall, kHalfWall), isThreshold ? Kind::Floor : Kind::Wall);
-        if (piece.size.x * piece.size.y >= kLeastOccluderArea) room.occluders.push_back(panelOn(wall, piece, kOccluderDepth));
+        if (piece.size.x * piece.size.y >= kLeastOccluderArea)
+            room.occluders.push_back(panelOn(wall, piece, kOccluderDepth));
     }
 }
 

@@ -46,8 +46,7 @@ private:
     void pass(Plain auto& value) { raw(&value, sizeof value); }
 
     template <std::ranges::contiguous_range List>
-        requires(!Plain<List>)
-    void pass(List& list) {
+    requires(!Plain<List>) void pass(List& list) {
         uint32_t count = uint32_t(list.size());
         pass(count);
         if (isReading_ && count > unread_.size()) throw Damaged();

@@ -56,7 +56,8 @@ void addText(Object& parent, const LevelText& text) {
     Text3D& label = parent.addChild("Sign", text.pose.position, text.pose.rotation * euler(0, 180, 0)).add<Text3D>();
     label.setKey(text.key);
     label.style.bold = true;
-    label.style.size = std::min(text.box.y * kLetterShare, text.box.x / (kLetterWidth * float(translate(text.key).size())));
+    label.style.size =
+        std::min(text.box.y * kLetterShare, text.box.x / (kLetterWidth * float(translate(text.key).size())));
     label.color = text.color;
 }
 

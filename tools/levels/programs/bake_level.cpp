@@ -33,8 +33,9 @@ int main(int argumentCount, char** arguments) try {
 
     std::vector<Statement> statements = readStatements(authoredAsset("levels/furniture"));
     std::ranges::move(readStatements(authoredAsset("levels/" + name)), std::back_inserter(statements));
-    const LevelData level = compileLevel(name, readPlan(statements), {cacheFolder / "light", digestOfFiles(lightSources)},
-                                         {cacheFolder / "navigation", digestOfFiles(navigationSources)});
+    const LevelData level =
+        compileLevel(name, readPlan(statements), {cacheFolder / "light", digestOfFiles(lightSources)},
+                     {cacheFolder / "navigation", digestOfFiles(navigationSources)});
     std::filesystem::create_directories(generatedAsset("levels"));
     writeWhole(generatedAsset("levels/" + name + ".level"), encodeLevel(level));
     return 0;

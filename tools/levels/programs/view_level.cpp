@@ -26,7 +26,8 @@ struct View {
 /// From the middle of the south and the north wall when the room is narrow, else from two opposite corners.
 void addRoomViews(const LevelRoom& room, std::vector<View>& views) {
     const Vec3 half = flat(room.bounds.size()) / 2.0f;
-    const Vec3 middle = flat(room.bounds.center()) + kUp * (room.bounds.min.y + std::min(kEyeHeight, room.bounds.size().y / 2));
+    const Vec3 middle =
+        flat(room.bounds.center()) + kUp * (room.bounds.min.y + std::min(kEyeHeight, room.bounds.size().y / 2));
     const Vec3 corner = glm::max(half - 1.1f, 0.0f);
     for (const float side : {-1.0f, 1.0f}) {
         views.push_back({room.name, {middle + corner * side, lookRotation(-corner * side) * euler(6, 0, 0)}});
@@ -81,7 +82,8 @@ Image drawPlan(Window& window, Camera& camera, const Level& level, const std::ve
     for (const Marker& marker : level.allMarkers()) {
         if (!shown.contains(marker.position)) continue;
         const Vec3 spot = flat(marker.position) + top;
-        arrows.glow(colors::red).cone(Pose{spot, marker.rotation * euler(90, 0, 0)}, 4 * metresPerPixel, 14 * metresPerPixel);
+        arrows.glow(colors::red)
+            .cone(Pose{spot, marker.rotation * euler(90, 0, 0)}, 4 * metresPerPixel, 14 * metresPerPixel);
         if (std::ranges::count(marker.name, '.') > 1) continue;
         addCaption(marker.name, spot + kBack * 12.0f * metresPerPixel, 12 * metresPerPixel, colors::yellow);
     }
@@ -113,7 +115,6 @@ int main(int argumentCount, char** arguments) try {
     app.add_option("--lighting", lighting, "Another state of the lamps than the first");
     CLI11_PARSE(app, argumentCount, arguments);
 
-    
     World world({.dataFolder = std::filesystem::temp_directory_path() / "vantorkesh-view-level"});
     Window window({.width = 1, .height = 1, .offscreen = true});
     window.serveWorld();
