@@ -46,7 +46,7 @@ void ParticleEmitter::onWake() { object().add<ParticleRenderer>(*this); }
 
 void ParticleEmitter::onEnable() {
     Staged::onEnable();
-    if (playOnEnable) begin();
+    if (playOnEnable) play();
 }
 
 void ParticleEmitter::onDisable() {

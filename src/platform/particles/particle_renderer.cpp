@@ -53,6 +53,8 @@ ParticleRenderer::ParticleRenderer(ParticleEmitter& emitter)
       covering_(makeUnlitMaterial(colors::white, shapeStrip(), Material::Blend::Transparent)),
       glowing_(makeUnlitMaterial(colors::white, shapeStrip(), Material::Blend::Additive)) {
     setMaterial(emitter.style.glows ? glowing_ : covering_);
+    // Fire shines through its own smoke.
+    sortingOrder = emitter.style.glows ? 1 : 0;
 }
 
 Bounds ParticleRenderer::bounds() const { return emitter_ ? emitter_->bounds() : Bounds(); }

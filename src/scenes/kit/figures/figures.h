@@ -1,6 +1,6 @@
 #pragma once
 
-// Everybody who walks on two legs. Machines are in robots.h; dolls, figurines and the snowman in toys.h.
+// Everybody who walks on two legs. Machines are in robots.h; figurines and the snowman in ornaments.h.
 
 #include "platform/animation.h"
 #include "platform/figure.h"
@@ -45,7 +45,8 @@ struct Figure {
     Ref<Object> rightEye;
     Ref<Object> leftGrip;  ///< Where a held thing goes. Its forward axis is the thumb's side.
     Ref<Object> rightGrip;
-    /// Where the camera of somebody caught belongs. It goes with the chest and looks back at the face.
+    /// Where the camera of somebody caught belongs. It goes with the chest and looks back at the face, and the
+    /// attack draws it closer, so put an anchor that is moved by anything else below it.
     Ref<Object> catchView;
     /// The cup of the office boss, the secretary's spray can (both inactive) or the Christmas boss's hammer.
     Ref<Object> prop;

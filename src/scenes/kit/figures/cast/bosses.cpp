@@ -9,7 +9,7 @@ constexpr Vec3 kTopForward{90, 0, 0};
 
 /// The creases of a face that has scowled for years.
 void addCreases(Mannequin& mannequin, uint32_t skin) {
-    Shapes& face = mannequin.figure.on("Face").paint(shaded(skin, 0.55f));
+    Shapes& face = mannequin.figure.on("Face").paint(shaded(skin, 0.68f));
     const Form& skull = mannequin.skull;
     face.mirrored([&] {
         skull.stroke(face, {{0.005f, 0.104f}, {0.007f, 0.125f}, {0.011f, 0.136f}}, 0.002f, 0.001f);
@@ -17,19 +17,6 @@ void addCreases(Mannequin& mannequin, uint32_t skin) {
         skull.stroke(face, {{0, 0.143f}, {0.022f, 0.148f}, {0.044f, 0.146f}}, 0.0016f, 0.001f);
         skull.stroke(face, {{0, 0.157f}, {0.018f, 0.16f}, {0.036f, 0.158f}}, 0.0016f, 0.001f);
     });
-}
-
-void addPinstripes(Mannequin& mannequin, uint32_t color) {
-    Shapes& suit = mannequin.figure.on("Hips").paint(color);
-    for (float angle = 360.0f / 14; angle < 350; angle += 360.0f / 14) {
-        std::vector<std::vector<Vec3>> rows;
-        for (const Form::Slice& slice : mannequin.torso.slices()) {
-            if (slice.y < 0.03f || slice.halfWidth < 0.1f) continue;
-            rows.push_back({mannequin.torso.around(slice.y, angle - 0.5f, 0.001f),
-                            mannequin.torso.around(slice.y, angle + 0.5f, 0.001f)});
-        }
-        suit.loft(rows, {0, 0.3f, 0}, false);
-    }
 }
 
 void modelMask(Shapes& mask) {
@@ -54,14 +41,17 @@ void modelMask(Shapes& mask) {
         const std::vector<Vec2> upper{{0, 0.02f}, {0.02f, 0.021f}, {0.04f, 0.027f}, {0.056f, 0.038f}, {0.068f, 0.056f}};
         const std::vector<Vec2> lower{
             {0, -0.038f}, {0.016f, -0.033f}, {0.033f, -0.016f}, {0.052f, 0.014f}, {0.068f, 0.055f}};
-        shell.strip(mask.paint(0x140304), {lower, upper}, 0.003f);
+        std::vector<Vec2> middle;
+        for (size_t i = 0; i < upper.size(); ++i) middle.push_back((upper[i] + lower[i]) / 2.0f);
+        shell.strip(mask.glow(Color::hex(0x3c0406)), {lower, middle, upper}, 0.0045f);
         for (size_t tooth = 0; tooth + 1 < upper.size(); ++tooth) {
             const Vec2 top = (upper[tooth] + upper[tooth + 1]) / 2.0f;
             const Vec2 bottom = (lower[tooth] + lower[tooth + 1]) / 2.0f;
             const Vec2 upperTip = lerp(top, bottom, 0.56f);
             const Vec2 lowerTip = lerp(lower[tooth], upper[tooth], 0.5f);
-            shell.strip(mask.paint(0xf2ead0), {{upper[tooth], upper[tooth + 1]}, {upperTip, upperTip}}, 0.005f);
-            shell.strip(mask, {{lower[tooth], bottom}, {lowerTip, lowerTip}}, 0.005f);
+            const Vec2 gum{0, 0.004f};
+            shell.strip(mask.paint(0xd8c48a), {{lerp(upper[tooth], top, 0.3f) - gum, lerp(upper[tooth + 1], top, 0.3f) - gum}, {upperTip, upperTip}}, 0.007f);
+            shell.strip(mask, {{lower[tooth] + gum, bottom + gum}, {lowerTip, lowerTip}}, 0.007f);
         }
     });
     shell.stroke(mask.paint(0x2c2622),
@@ -112,11 +102,11 @@ Role officeBoss() {
                  .teeth = Teeth::Grin,
                  .hair = Hair::Fringe,
                  .hairColor = 0x26221f},
-        .clothes = {.top = Top::Jacket, .color = 0x2f3442, .tie = 0xb3141c, .trousers = 0x2a2e3a},
+        .clothes = {.top = Top::Jacket, .color = 0x394052, .tie = 0xb3141c, .trousers = 0x323848},
     };
     boss.look.details = [skin = boss.look.face.skin](Mannequin& mannequin) {
         addCreases(mannequin, skin);
-        addPinstripes(mannequin, 0x596075);
+        
         mannequin.torso.patch(mannequin.figure.on("Hips").paint(0xb3141c),
                               {{0.4f, -0.2f, -0.14f}, {0.435f, -0.18f, -0.175f}}, 0.006f);
     };
@@ -131,7 +121,7 @@ Role officeBoss() {
                    .twitch = 12,
                    .attack = Attack::Seize};
     boss.prop = [](Shapes& cup) {
-        cup.group({{-0.01f, 0, 0.015f}, kTopForward}, [&] {
+        cup.group({{-0.018f, -0.012f, 0.035f}, kTopForward}, [&] {
             cup.paint(0xf0ece2).cylinder({}, 0.036f, 0.085f, 0.005f);
             cup.paint(0xb3141c).cylinder({}, 0.0368f, 0.025f);
             cup.paint(0x2e1a0e).cylinder({0, 0.042f, 0}, 0.03f, 0.003f);
@@ -328,7 +318,7 @@ Role christmasBoss() {
                    .waddle = 6.5f,
                    .attack = Attack::Hammer};
     boss.prop = [](Shapes& hammer) {
-        hammer.group({{}, {115, 0, 0}}, [&] {
+        hammer.group({{}, {128, 25, 0}}, [&] {
             hammer.paint(0x6b4526).sides(6).cylinder({0, 0.14f, 0}, 0.015f, 0.48f);
             hammer.paint(0x5a6068).box({0, 0.38f, 0}, {0.085f, 0.09f, 0.19f}, 0.012f);
             hammer.paint(0xa8dcec).box({0, 0.38f, 0}, {0.092f, 0.097f, 0.04f});
@@ -339,7 +329,7 @@ Role christmasBoss() {
 }
 
 Role smallEnemy() {
-    constexpr uint32_t kSkin = 0x9aa68a;
+    constexpr uint32_t kSkin = 0xa8625a;
     Role imp;
     imp.look = {
         .physique = {.legs = 0.42f,
@@ -367,9 +357,9 @@ Role smallEnemy() {
         .clothes = {.color = 0xbdb8a4, .tie = 0xb3141c, .trousers = 0x3d3226, .shortSleeves = true, .claws = true},
     };
     imp.look.details = [](Mannequin& mannequin) {
-        Shapes& ears = mannequin.figure.on("Face").paint(kSkin).sides(4);
-        ears.mirrored([&] {
-            ears.tube({{0.07f, 0.08f, 0}, {0.12f, 0.11f, -0.015f}, {0.17f, 0.16f, -0.04f}}, 0.03f, 0.001f);
+        Shapes& horns = mannequin.figure.on("Face").paint(0xcfc6b0).sides(5);
+        horns.mirrored([&] {
+            horns.tube({{0.04f, 0.17f, 0.045f}, {0.065f, 0.22f, 0.06f}, {0.06f, 0.265f, 0.05f}}, 0.02f, 0.001f);
         });
     };
     imp.manner = {.hunch = 20,

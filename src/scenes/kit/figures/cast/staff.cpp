@@ -23,7 +23,7 @@ void addLanyard(Mannequin& mannequin, float tall) {
     chest.paint(0x6f3fb5).mirrored([&] {
         torso.patch(chest, {{0.3f * tall, 0, 0.009f}, {0.54f * tall, 0.06f, 0.069f}}, 0.011f);
     });
-    torso.patch(chest.paint(0xf1f1ee), {{0.3f * tall - 0.07f, -0.026f, 0.026f}, {0.3f * tall, -0.026f, 0.026f}},
+    torso.patch(chest.paint(0xcfc0ea), {{0.3f * tall - 0.07f, -0.026f, 0.026f}, {0.3f * tall, -0.026f, 0.026f}},
                 0.012f);
     torso.patch(chest.paint(0x6f3fb5),
                 {{0.3f * tall - 0.04f, -0.014f, 0.014f}, {0.3f * tall - 0.012f, -0.014f, 0.014f}}, 0.014f);

@@ -118,7 +118,7 @@ void addLegs(FigureBuilder& figure, const Look& look) {
     const uint32_t color = bare ? shaded(look.face.skin, 0.85f) : clothes.trousers;
     const float thickness = body.limbs * (bare ? 0.9f : 1);
     figure.onBoth("Thigh", [&](Shapes& leg) {
-        leg.paint(bare ? clothes.trousers : color);
+        leg.paint(clothes.coat >= kLongHem ? clothes.color : clothes.trousers);
         limbForm(body.thigh(), thickness, {{1, 0.06f}, {0.35f, 0.081f}, {0, 0.08f}}).build(leg, kLimbSides);
     });
     figure.onBoth("Shin", [&](Shapes& leg) {

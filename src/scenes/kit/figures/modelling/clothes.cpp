@@ -6,7 +6,7 @@ namespace {
 constexpr int kSides = 14;
 constexpr float kBeltLine = 0.04f;
 
-/// A skirt or the tails of a coat. Its hem goes with the thighs.
+/// A skirt or the tails of a coat. A long one goes with the thighs.
 void addHem(Mannequin& mannequin, const Physique& body, uint32_t color, float length, float flare) {
     FigureBuilder& figure = mannequin.figure;
     const Form::Slice top = mannequin.torso.at(kBeltLine);
@@ -18,12 +18,15 @@ void addHem(Mannequin& mannequin, const Physique& body, uint32_t color, float le
                     {kBeltLine, top.halfWidth + 0.001f, top.front + 0.001f, top.back - 0.001f}},
                    2.4f);
     hem.build(figure.joint("Hem", "Hips", {}).paint(color), kSides);
+    if (length < kLongHem) return;
     figure.share("Hem", "ThighR", [](Vec3 point) { return point.y < -0.15f && point.x > 0; });
     figure.share("Hem", "ThighL", [](Vec3 point) { return point.y < -0.15f; });
 }
 
-void addCollar(Shapes& chest, const Form& torso, float tall, uint32_t color) {
-    Form({{0.535f * tall, 0.072f, 0.066f, -0.074f}, {0.565f * tall + 0.022f, 0.058f, 0.052f, -0.064f}})
+void addCollar(Shapes& chest, const Form& torso, const Look& look, uint32_t color) {
+    const float tall = look.physique.torso;
+    const float neck = kNeckRadius * look.physique.head;
+    Form({{0.525f * tall, neck + 0.022f, neck + 0.016f, -neck - 0.024f}, {0.565f * tall + 0.02f, neck + 0.008f, neck + 0.004f, -neck - 0.016f}})
         .build(chest.paint(color), 10);
     chest.paint(shaded(color, 1.06f)).mirrored([&] {
         torso.strip(
@@ -35,7 +38,7 @@ void addCollar(Shapes& chest, const Form& torso, float tall, uint32_t color) {
 
 void addTie(Shapes& chest, const Form& torso, float tall, uint32_t color, float end) {
     torso.patch(chest.paint(color),
-                {{end, -0.001f, 0.001f}, {end + 0.04f, -0.03f, 0.03f}, {0.49f * tall, -0.011f, 0.011f}}, 0.006f);
+                {{end, -0.001f, 0.001f}, {end + 0.04f, -0.03f, 0.03f}, {0.505f * tall, -0.011f, 0.011f}}, 0.006f);
     chest.paint(shaded(color, 0.82f))
         .sides(6)
         .ellipsoid(torso.front(0, 0.508f * tall, 0.006f), {0.018f, 0.024f, 0.014f});
@@ -92,14 +95,14 @@ void modelClothes(Mannequin& mannequin, const Look& look) {
         Form::round({{0.54f * tall, 0.074f}, {0.565f * tall + 0.012f, 0.06f}})
             .build(trunk.paint(shaded(clothes.color, 0.75f)), 10);
     } else if (clothes.top == Top::Shirt) {
-        addCollar(trunk, torso, tall, clothes.color);
+        addCollar(trunk, torso, look, clothes.color);
         torso.patch(trunk.paint(shaded(clothes.color, 0.85f)),
                     {{0.33f * tall, -0.125f, -0.06f}, {0.4f * tall, -0.125f, -0.06f}}, 0.003f);
         if (clothes.tie) addTie(trunk, torso, tall, clothes.tie, 0.11f * tall);
         if (!clothes.tie)
             addButtons(trunk, torso, shaded(clothes.color, 0.6f), {0.14f * tall, 0.28f * tall, 0.42f * tall});
     } else {
-        addCollar(trunk, torso, tall, clothes.shirt);
+        addCollar(trunk, torso, look, clothes.shirt);
         addOpenFront(trunk, torso, look);
     }
 }

@@ -141,19 +141,22 @@ void addMouth(Mannequin& mannequin, const Face& face) {
     const MouthLine mouth{0.024f * face.mouth, face.smile / 1000, face.teeth == Teeth::Hidden ? 0.0012f : 0.0105f};
     Shapes& upper = figure.on("Face");
     Shapes& lower = figure.on("Jaw");
+    const float drops = face.teeth == Teeth::Hidden ? 0.7f : 0.86f;  // The share of the mouth's width that opens.
 
     // The dark of the mouth has its lower edge on the jaw, so it opens as the jaw drops.
     skull.strip(figure.joint("Mouth", "Head", {}).paint(0x2a070a),
                 {mouth.edge(-mouth.opening), mouth.edge(mouth.opening)}, 4 * kLayer);
-    figure.share("Mouth", "Jaw", [mouth](Vec3 point) { return point.y < mouth.heightAt(point.x) - 1e-4f; });
+    figure.share("Mouth", "Jaw", [mouth, drops](Vec3 point) {
+        return std::abs(point.x) < drops * mouth.halfWidth && point.y < mouth.heightAt(point.x) - 1e-4f;
+    });
     figure.share("Head", "Jaw", [](Vec3 point) { return point.y < kMouthHeight && point.z > 0.015f; });
 
     const uint32_t lips = face.lipstick ? face.lipstick : shaded(face.skin, 0.74f);
     const float full = face.lipstick ? 0.0065f : 0.0035f;
     skull.strip(upper.paint(lips), {mouth.edge(mouth.opening), mouth.edge(mouth.opening + full * 0.8f)}, 4 * kLayer);
     MouthLine inner = mouth;
-    inner.halfWidth *= 0.86f;
-    inner.rise *= 0.74f;
+    inner.halfWidth *= drops;
+    inner.rise *= drops * drops;
     skull.strip(lower.paint(lips), {inner.edge(-mouth.opening - full), inner.edge(-mouth.opening)}, 3 * kLayer);
     if (face.teeth == Teeth::Hidden) return;
     addTeeth(upper, skull, mouth, 1, face.teeth == Teeth::Fangs);
@@ -184,8 +187,8 @@ void modelHead(Mannequin& mannequin, const Face& face) {
     figure.joint("Face", "Head", {});
     figure.joint("Jaw", "Head", {});
 
-    const float neck = 0.043f * face.jaw;
-    Form({{-0.085f, neck, 0.036f, -0.05f}, {0.04f, neck, 0.035f, -0.055f}})
+    
+    Form({{-0.085f, kNeckRadius, 0.032f, -0.05f}, {0.04f, kNeckRadius * face.jaw, 0.035f, -0.055f}})
         .build(figure.joint("Neck", "Head", {}).paint(shaded(face.skin, 0.85f)), 8);
     figure.share("Neck", "Chest", [](Vec3 point) { return point.y < 0; });
 

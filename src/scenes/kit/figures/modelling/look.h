@@ -30,7 +30,7 @@ struct Physique {
     Vec3 legRoot() const { return {0.088f * hips, -0.03f, 0}; }
     float hipHeight() const { return kAnkleHeight + shin() + thigh() - legRoot().y; }
     float chestAboveHips() const { return 0.16f * torso; }
-    Vec3 shoulderOnChest() const { return {0.185f * shoulders + 0.012f * limbs, 0.3f * torso, -0.005f}; }
+    Vec3 shoulderOnChest() const { return {0.176f * shoulders + 0.008f * limbs, 0.33f * torso - 0.046f * limbs, -0.005f}; }
     Vec3 headOnChest() const { return {0, 0.405f * torso + 0.04f * head, 0.005f}; }
     float height() const { return hipHeight() + chestAboveHips() + headOnChest().y + 0.215f * head; }
 };
@@ -61,6 +61,9 @@ struct Face {
     float beard = 0;  ///< Metres below the chin.
     uint32_t glasses = 0;
 };
+
+/// From this many metres on, a coat or skirt covers the thighs.
+constexpr float kLongHem = 0.3f;
 
 struct Clothes {
     Top top = Top::Shirt;
@@ -95,6 +98,7 @@ struct Look {
 // Places on the skull.
 constexpr Vec2 kRightEye{0.034f, 0.088f};
 constexpr float kMouthHeight = 0.016f;
+constexpr float kNeckRadius = 0.044f;
 
 FigureModel modelPerson(const Look& look);
 

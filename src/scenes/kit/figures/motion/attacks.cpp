@@ -8,7 +8,7 @@ using Arm = Posture::Arm;
 constexpr Vec3 kElbowOut{1, -0.5f, -0.2f};
 constexpr Arm kClawsHigh{.hand = {0.6f, 0.4f, 0.3f}, .elbow = kElbowOut, .twist = 60, .wrist = 10, .grip = 0.3f};
 /// Either side of the victim's head.
-constexpr Arm kClutching{.hand = {-0.02f, 0.2f, 0.68f}, .elbow = kElbowOut, .twist = -10, .wrist = 15, .grip = 0.3f};
+constexpr Arm kClutching{.hand = {0.01f, 0.1f, 0.66f}, .elbow = kElbowOut, .twist = -10, .wrist = 20, .grip = 0.3f};
 
 /// Bosses are taller than their victim, so they stoop to stare.
 Posture lunging(const Repertoire& repertoire) {
@@ -52,6 +52,7 @@ void addSeizing(Repertoire& repertoire, float seconds, float shudder) {
     const Posture grabbing = lunging(repertoire);
     const Posture gloating = Repertoire::posed(grabbing, [](Posture& posture) {
         posture.head = {6, 0, 20};
+        posture.pull = 0.04f;
         posture.jaw = 0.1f;
         posture.eyes = 0.95f;
     });
@@ -59,7 +60,8 @@ void addSeizing(Repertoire& repertoire, float seconds, float shudder) {
         posture.hips.z += 0.08f;
         posture.chest.x += 8;
         posture.head = {-3, 0, -6};
-        posture.right.hand = posture.left.hand = {-0.06f, 0.08f, 0.55f};
+        posture.right.hand = posture.left.hand = {0.2f, -0.12f, 0.6f};
+        posture.pull = 0.17f;
         posture.jaw = 2.1f;
         posture.eyes = 1.6f;
     });
@@ -89,8 +91,10 @@ void addStriking(Repertoire& repertoire, float blow) {
     const Posture struck = Repertoire::posed(holding, [](Posture& posture) {
         posture.chest += Vec3(18, -18, 0);
         posture.head = {-10, 14, 0};
-        posture.right = {.hand = {-0.2f, -0.05f, 0.9f}, .elbow = {0.5f, -1, 0}, .grip = 0.9f};
+        posture.right = {.hand = {0, -0.2f, 0.9f}, .elbow = {0.5f, -1, 0}, .grip = 0.9f};
         posture.jaw = 1.8f;
+        posture.left.hand = {0.4f, -0.4f, 0.5f};
+        posture.pull = 0.18f;
     });
     const Motion motion = through({{0, repertoire.stand},
                                    {0.14f, rearing(repertoire), Ease::Out},

@@ -49,9 +49,9 @@ void addGait(Repertoire& repertoire, std::string name, const Gait& gait, const U
         const float dip = 0.06f * manner.limp * std::max(-onRight, 0.0f);
         posture.hips += Vec3(0.006f * manner.waddle * onRight,
                              -0.012f - gait.sink - dip - gait.bounce * swing(phase, 0.5f, 0.05f), 0);
-        posture.pelvis += Vec3(0.45f * gait.lean, -6 * ahead, manner.hipSway * onRight);
+        posture.pelvis += Vec3(0.45f * gait.lean, -4 * ahead, manner.hipSway * onRight);
         posture.chest +=
-            Vec3(2 + 0.55f * gait.lean, 12 * ahead, -(manner.hipSway + manner.waddle) * onRight + 150 * dip);
+            Vec3(2 + 0.55f * gait.lean, 9 * ahead, -(manner.hipSway + manner.waddle) * onRight + 150 * dip);
         posture.head += Vec3(-0.85f * gait.lean, -5 * ahead, 0.6f * manner.waddle * onRight);
         upperBody(posture, ahead);
         return posture;

@@ -54,6 +54,7 @@ public:
         hips_.push_back({time, hips - kUp * body_.hipHeight(), Ease::Linear});
         jaw_.push_back({time, kDown * (kJawDrop * std::max(posture.jaw, 0.0f)), Ease::Linear});
         lids_.push_back({time, {1, std::max(posture.eyes, 0.08f), 1}, Ease::Linear});
+        view_.push_back({time, kBack * posture.pull, Ease::Linear});
         turn("Hips", "", pelvis);
         turn("Chest", "", chest);
         turn("Head", "", euler(posture.head));
@@ -66,6 +67,7 @@ public:
 
     void writeTo(Clip& clip) {
         clip.move("Hips", std::move(hips_)).move("Jaw", std::move(jaw_)).scale("Lids", std::move(lids_));
+        clip.move("CatchView", std::move(view_));
         for (auto& [joint, rotations] : turns_) clip.turnThrough(joint, std::move(rotations));
     }
 
@@ -100,7 +102,7 @@ private:
     void addArm(const Posture::Arm& arm, float side, Quat chest) {
         const Vec3 mirror{side, 1, 1};
         // A hanging hand keeps clear of a wide body.
-        const float girth = std::max(0.17f * body_.hips, 0.16f * body_.waist) + 0.05f - body_.shoulderOnChest().x;
+        const float girth = std::max(0.17f * body_.hips, 0.16f * body_.waist) + 0.04f - body_.shoulderOnChest().x;
         const Vec3 clearance = kRight * (std::max(girth, 0.0f) * clamp01(-arm.hand.y));
         const Vec3 reach = (arm.hand * (body_.upperArm() + body_.forearm()) + clearance) * mirror;
         const Limb limb(reach, body_.upperArm(), body_.forearm(), arm.elbow * mirror, -1);
@@ -125,6 +127,7 @@ private:
     Clip::Keys hips_;
     Clip::Keys jaw_;
     Clip::Keys lids_;
+    Clip::Keys view_;
     std::vector<std::pair<std::string, std::vector<Quat>>> turns_;
     size_t joint_ = 0;
 };
@@ -140,7 +143,7 @@ Posture mix(const Posture& a, const Posture& b, float share) {
             between(a.jaw, b.jaw),
             between(a.frown, b.frown),
             between(a.eyes, b.eyes),
-            between(a.seated, b.seated),
+            between(a.seated, b.seated), between(a.pull, b.pull),
             mix(a.right, b.right, share),
             mix(a.left, b.left, share),
             mix(a.rightLeg, b.rightLeg, share),
