@@ -40,7 +40,8 @@ TEST_F(FiguresTest, EveryCharacterStaysAboveTheFloorAndFinishesItsAttack) {
         figure.animator->speed = 20;
         figure.animator->play("attack");
         EXPECT_TRUE(stepUntil([&] { return done; }, 1));
-        EXPECT_LT(angleBetween(figure.catchView->forward(), figure.eyes->position() - figure.catchView->position()), 25);
+        EXPECT_LT(angleBetween(figure.catchView->forward(), figure.eyes->position() - figure.catchView->position()),
+                  25);
         destroy(holder);
     }
 }

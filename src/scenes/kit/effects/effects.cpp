@@ -6,7 +6,8 @@ namespace vant {
 namespace {
 
 ParticleStyle scaled(ParticleStyle style, float size) {
-    for (float* length : {&style.radius, &style.gravity, &style.flutter, &style.speed.low, &style.speed.high, &style.size.low, &style.size.high}) {
+    for (float* length : {&style.radius, &style.gravity, &style.flutter, &style.speed.low, &style.speed.high,
+                          &style.size.low, &style.size.high}) {
         *length *= size;
     }
     style.box *= size;
@@ -18,7 +19,8 @@ ParticleEmitter& addLayers(Object& object, const std::vector<EffectLayer>& layer
     const Wiring wiring;
     auto& lead = object.add<ParticleEmitter>(scaled(layers.front().style, size));
     for (const EffectLayer& layer : std::span(layers).subspan(1)) {
-        object.addChild("Layer", layer.offset * size).add<ParticleEmitter>(scaled(layer.style, size)).playOnEnable = false;
+        object.addChild("Layer", layer.offset * size).add<ParticleEmitter>(scaled(layer.style, size)).playOnEnable =
+            false;
     }
     return lead;
 }
@@ -34,7 +36,8 @@ Template effectTemplate(Effect effect, float size) {
         const std::vector<EffectLayer> layers = effectLayers(effect);
         if (addLayers(object, layers, size).style.loops) return;
         float seconds = 0;
-        for (const EffectLayer& layer : layers) seconds = std::max(seconds, layer.style.duration + layer.style.lifetime.high);
+        for (const EffectLayer& layer : layers)
+            seconds = std::max(seconds, layer.style.duration + layer.style.lifetime.high);
         destroy(object, seconds);
     };
     return {"Effect", build};

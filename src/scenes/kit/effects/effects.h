@@ -7,8 +7,8 @@ namespace vant {
 
 enum class Effect {
     // These go on until they are stopped or deactivated.
-    FlameJet,     ///< Six metres along the object's forward axis.
-    Fire,         ///< Enough to engulf a person who stands there.
+    FlameJet,  ///< Six metres along the object's forward axis.
+    Fire,      ///< Enough to engulf a person who stands there.
     Smoke,
     Steam,
     Sparks,       ///< A fit of them every second or so.
@@ -27,8 +27,8 @@ enum class Effect {
     IceShatter,
 };
 
-/// A new child of `parent` that plays whenever it is activated; set `playOnEnable` off on the result to play it by hand.
-/// `size` scales every length of it.
+/// A new child of `parent` that plays whenever it is activated; set `playOnEnable` off on the result to play it by
+/// hand. `size` scales every length of it.
 ParticleEmitter& addEffect(Object& parent, Effect effect, const Placement& at = {}, float size = 1);
 
 /// The same to instantiate. One that happens once removes itself when it is over.

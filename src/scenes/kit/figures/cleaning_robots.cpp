@@ -19,7 +19,9 @@ const FigureModel& vacuumModel() {
         body.paint(0x454b55).cylinder({0, 0.05f, 0}, 0.24f, 0.1f, 0.015f);
         body.paint(kSteel).cylinder({0, 0.1f, -0.02f}, 0.16f, 0.012f);
         body.paint(kRubber).sides(8).torus({{0, 0.025f, 0}, {0, -80, 0}}, 0.236f, 0.022f, 160);
-        body.glow(Color::hex(kLamp)).mirrored([&] { body.box({{0.07f, 0.075f, 0.228f}, {0, 17, 14}}, {0.075f, 0.02f, 0.012f}); });
+        body.glow(Color::hex(kLamp)).mirrored([&] {
+            body.box({{0.07f, 0.075f, 0.228f}, {0, 17, 14}}, {0.075f, 0.02f, 0.012f});
+        });
         Shapes& turret = vacuum.joint("Turret", "Body", {0, 0.12f, -0.04f});
         turret.paint(kRubber).cylinder({}, 0.055f, 0.04f, 0.006f);
         turret.glow(Color::hex(kLamp)).box({0, 0.004f, 0.048f}, {0.035f, 0.016f, 0.02f});
@@ -36,13 +38,15 @@ void modelCleanerBody(FigureBuilder& robot) {
     Shapes& base = robot.joint("Base", "", {});
     base.paint(kRubber).cylinder({0, 0.07f, 0}, 0.33f, 0.1f, 0.02f);
     base.paint(kTeal).lathe({}, {{0.32f, 0.11f}, {0.33f, 0.2f}, {0.27f, 0.46f}, {0.12f, 0.54f}, {0, 0.54f}});
-    base.paint(0xe0b63a).lathe({0, 0.3f, -0.36f}, {{0, 0}, {0.1f, 0}, {0.13f, 0.24f}, {0.115f, 0.24f}, {0.11f, 0.19f}, {0, 0.19f}});
+    base.paint(0xe0b63a).lathe({0, 0.3f, -0.36f},
+                               {{0, 0}, {0.1f, 0}, {0.13f, 0.24f}, {0.115f, 0.24f}, {0.11f, 0.19f}, {0, 0.19f}});
     for (float y : {0.56f, 0.62f, 0.68f}) base.paint(kRubber).cylinder({0, y, 0}, 0.13f, 0.055f, 0.015f);
 
     Shapes& chest = robot.joint("Chest", "Base", {0, 0.7f, 0});
     chest.paint(kPlastic).taperedBox({0, 0.25f, 0}, {0.36f, 0.5f, 0.3f}, {0.5f, 0.34f}, 0.05f);
     chest.paint(kTeal).box({0, 0.22f, 0.155f}, {0.26f, 0.3f, 0.02f}, 0.008f);
-    for (float x : {-0.07f, 0.0f, 0.07f}) chest.glow(Color::hex(x < 0 ? kLamp : 0x7dffc4)).box({x, 0.31f, 0.166f}, {0.035f, 0.035f, 0.01f});
+    for (float x : {-0.07f, 0.0f, 0.07f})
+        chest.glow(Color::hex(x < 0 ? kLamp : 0x7dffc4)).box({x, 0.31f, 0.166f}, {0.035f, 0.035f, 0.01f});
     chest.paint(kSteel).cylinder({0, 0.53f, 0}, 0.05f, 0.1f);
 
     Shapes& head = robot.joint("Head", "Chest", {0, 0.56f, 0});
@@ -91,7 +95,8 @@ Clip vacuumClip(std::string name, float brushTurns, float wobble) {
 Animator& addRobotVacuum(Object& root, Color lamp) {
     const Wiring wiring;
     const uint32_t rgb = uint32_t(lamp.r * 255) << 16 | uint32_t(lamp.g * 255) << 8 | uint32_t(lamp.b * 255);
-    vacuumModel().addTo(root).setMaterial(vacuumModel().skin([rgb](uint32_t color) { return color == kLamp ? rgb : color; }));
+    vacuumModel().addTo(root).setMaterial(
+        vacuumModel().skin([rgb](uint32_t color) { return color == kLamp ? rgb : color; }));
     addShadow(root, 0.4f);
     auto& animator = root.add<Animator>();
     animator.addState(vacuumClip("idle", 0, 0));
@@ -104,11 +109,13 @@ Animator& addCleaningRobot(Object& root) {
     cleanerModel().addTo(root);
     addShadow(root, 0.6f);
     auto& animator = root.add<Animator>();
-    animator.addState(Clip("mop", 2.4f)
-                          .looping()
-                          .turn("Chest", [](float time) { return Vec3(0, 26 * swing(time, 1.2f), 0); })
-                          .turn("Head", [](float time) { return Vec3(14, -16 * swing(time, 1.2f, 0.1f), 6 * swing(time, 2.4f)); }));
-    animator.addState(Clip("idle", 4).looping().turn("Head", [](float time) { return Vec3(0, 35 * swing(time, 4), 0); }));
+    animator.addState(
+        Clip("mop", 2.4f)
+            .looping()
+            .turn("Chest", [](float time) { return Vec3(0, 26 * swing(time, 1.2f), 0); })
+            .turn("Head", [](float time) { return Vec3(14, -16 * swing(time, 1.2f, 0.1f), 6 * swing(time, 2.4f)); }));
+    animator.addState(
+        Clip("idle", 4).looping().turn("Head", [](float time) { return Vec3(0, 35 * swing(time, 4), 0); }));
     animator.addState(Clip("fall", 1.6f)
                           .turn("Base", {{0, {}}, {0.3f, {0, 0, -14}}, {1.6f, {0, 0, 90}, Ease::Bounce}})
                           .move("Base", {{0.4f, {}}, {1, {-0.2f, 0.32f, 0}}})

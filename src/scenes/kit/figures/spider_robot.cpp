@@ -26,7 +26,11 @@ Vec3 outwards(size_t leg) { return euler(0, kLegHeadings[leg], 0) * kForward; }
 
 void modelBody(FigureBuilder& spider) {
     Shapes& body = spider.joint("Body", "", {0, kBodyHeight, 0});
-    body.paint(kShell).faceted().sides(8).ellipsoid({}, {0.24f, 0.13f, 0.27f}).ellipsoid({{0, 0.09f, -0.38f}, {18, 0, 0}}, {0.2f, 0.17f, 0.26f});
+    body.paint(kShell)
+        .faceted()
+        .sides(8)
+        .ellipsoid({}, {0.24f, 0.13f, 0.27f})
+        .ellipsoid({{0, 0.09f, -0.38f}, {18, 0, 0}}, {0.2f, 0.17f, 0.26f});
     body.faceted(false).paint(kWarning).torus({{0, 0.09f, -0.38f}, {108, 0, 0}, {1, 1, 0.86f}}, 0.195f, 0.022f);
     body.paint(kSteel).cylinder({0, 0.2f, 0}, 0.025f, 0.2f);
     for (float y : {0.15f, 0.2f, 0.25f}) body.paint(0xb8642a).cylinder({0, y, 0}, 0.17f - 0.45f * y, 0.02f);
@@ -35,8 +39,12 @@ void modelBody(FigureBuilder& spider) {
     head.paint(kSteel).box({0, 0, 0.05f}, {0.24f, 0.15f, 0.2f}, 0.035f);
     head.paint(0x101114).box({0, 0.005f, 0.145f}, {0.19f, 0.1f, 0.02f});
     head.sides(6).mirrored([&] {
-        head.glow(Color::hex(0xff2418)).sphere({0.036f, 0, 0.152f}, 0.028f).sphere({0.078f, 0.032f, 0.152f}, 0.015f).sphere({0.082f, -0.018f, 0.152f}, 0.011f);
-        head.paint(kWarning).tube({{0.06f, -0.06f, 0.11f}, {0.085f, -0.12f, 0.2f}, {0.025f, -0.19f, 0.24f}}, 0.024f, 0.002f);
+        head.glow(Color::hex(0xff2418))
+            .sphere({0.036f, 0, 0.152f}, 0.028f)
+            .sphere({0.078f, 0.032f, 0.152f}, 0.015f)
+            .sphere({0.082f, -0.018f, 0.152f}, 0.011f);
+        head.paint(kWarning).tube({{0.06f, -0.06f, 0.11f}, {0.085f, -0.12f, 0.2f}, {0.025f, -0.19f, 0.24f}}, 0.024f,
+                                  0.002f);
     });
 }
 
@@ -89,7 +97,8 @@ SpiderRobot addSpiderRobot(Object& root) {
     spider.gaze->weight = 0;
     spider.gaze->maxAngle = 70;
     spider.charge = addEffect(*root.findChild("Body"), Effect::ElectricArc, {0, 0.34f, 0}, 0.7f).object();
-    root.add<Animator>().addState(Clip("idle", 1.2f).looping().move("Body", {{0, {}}, {0.6f, kUp * 0.035f}, {1.2f, {}}}));
+    root.add<Animator>().addState(
+        Clip("idle", 1.2f).looping().move("Body", {{0, {}}, {0.6f, kUp * 0.035f}, {1.2f, {}}}));
     return spider;
 }
 

@@ -50,7 +50,10 @@ void modelMask(Shapes& mask) {
             const Vec2 upperTip = lerp(top, bottom, 0.56f);
             const Vec2 lowerTip = lerp(lower[tooth], upper[tooth], 0.5f);
             const Vec2 gum{0, 0.004f};
-            shell.strip(mask.paint(0xd8c48a), {{lerp(upper[tooth], top, 0.3f) - gum, lerp(upper[tooth + 1], top, 0.3f) - gum}, {upperTip, upperTip}}, 0.007f);
+            shell.strip(
+                mask.paint(0xd8c48a),
+                {{lerp(upper[tooth], top, 0.3f) - gum, lerp(upper[tooth + 1], top, 0.3f) - gum}, {upperTip, upperTip}},
+                0.007f);
             shell.strip(mask, {{lower[tooth] + gum, bottom + gum}, {lowerTip, lowerTip}}, 0.007f);
         }
     });
@@ -106,7 +109,7 @@ Role officeBoss() {
     };
     boss.look.details = [skin = boss.look.face.skin](Mannequin& mannequin) {
         addCreases(mannequin, skin);
-        
+
         mannequin.torso.patch(mannequin.figure.on("Hips").paint(0xb3141c),
                               {{0.4f, -0.2f, -0.14f}, {0.435f, -0.18f, -0.175f}}, 0.006f);
     };

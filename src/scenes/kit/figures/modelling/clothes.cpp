@@ -26,7 +26,8 @@ void addHem(Mannequin& mannequin, const Physique& body, uint32_t color, float le
 void addCollar(Shapes& chest, const Form& torso, const Look& look, uint32_t color) {
     const float tall = look.physique.torso;
     const float neck = kNeckRadius * look.physique.head;
-    Form({{0.525f * tall, neck + 0.022f, neck + 0.016f, -neck - 0.024f}, {0.565f * tall + 0.02f, neck + 0.008f, neck + 0.004f, -neck - 0.016f}})
+    Form({{0.525f * tall, neck + 0.022f, neck + 0.016f, -neck - 0.024f},
+          {0.565f * tall + 0.02f, neck + 0.008f, neck + 0.004f, -neck - 0.016f}})
         .build(chest.paint(color), 10);
     chest.paint(shaded(color, 1.06f)).mirrored([&] {
         torso.strip(

@@ -187,7 +187,6 @@ void modelHead(Mannequin& mannequin, const Face& face) {
     figure.joint("Face", "Head", {});
     figure.joint("Jaw", "Head", {});
 
-    
     Form({{-0.085f, kNeckRadius, 0.032f, -0.05f}, {0.04f, kNeckRadius * face.jaw, 0.035f, -0.055f}})
         .build(figure.joint("Neck", "Head", {}).paint(shaded(face.skin, 0.85f)), 8);
     figure.share("Neck", "Chest", [](Vec3 point) { return point.y < 0; });

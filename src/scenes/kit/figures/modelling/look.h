@@ -30,7 +30,9 @@ struct Physique {
     Vec3 legRoot() const { return {0.088f * hips, -0.03f, 0}; }
     float hipHeight() const { return kAnkleHeight + shin() + thigh() - legRoot().y; }
     float chestAboveHips() const { return 0.16f * torso; }
-    Vec3 shoulderOnChest() const { return {0.176f * shoulders + 0.008f * limbs, 0.33f * torso - 0.046f * limbs, -0.005f}; }
+    Vec3 shoulderOnChest() const {
+        return {0.176f * shoulders + 0.008f * limbs, 0.33f * torso - 0.046f * limbs, -0.005f};
+    }
     Vec3 headOnChest() const { return {0, 0.405f * torso + 0.04f * head, 0.005f}; }
     float height() const { return hipHeight() + chestAboveHips() + headOnChest().y + 0.215f * head; }
 };

@@ -136,17 +136,10 @@ private:
 
 Posture mix(const Posture& a, const Posture& b, float share) {
     const auto between = [share](const auto& from, const auto& to) { return lerpUnclamped(from, to, share); };
-    return {between(a.hips, b.hips),
-            between(a.pelvis, b.pelvis),
-            between(a.chest, b.chest),
-            between(a.head, b.head),
-            between(a.jaw, b.jaw),
-            between(a.frown, b.frown),
-            between(a.eyes, b.eyes),
-            between(a.seated, b.seated), between(a.pull, b.pull),
-            mix(a.right, b.right, share),
-            mix(a.left, b.left, share),
-            mix(a.rightLeg, b.rightLeg, share),
+    return {between(a.hips, b.hips),         between(a.pelvis, b.pelvis), between(a.chest, b.chest),
+            between(a.head, b.head),         between(a.jaw, b.jaw),       between(a.frown, b.frown),
+            between(a.eyes, b.eyes),         between(a.seated, b.seated), between(a.pull, b.pull),
+            mix(a.right, b.right, share),    mix(a.left, b.left, share),  mix(a.rightLeg, b.rightLeg, share),
             mix(a.leftLeg, b.leftLeg, share)};
 }
 

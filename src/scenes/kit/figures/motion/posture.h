@@ -29,7 +29,7 @@ struct Posture {
     float frown = 0;   ///< Degrees; negative raises the brows.
     float eyes = 1;    ///< 0 is shut, above 1 they stare.
     float seated = 0;  ///< 1 puts the hips on a chair, however long the legs are.
-    float pull = 0;  ///< Metres that the view of somebody caught is drawn to the face.
+    float pull = 0;    ///< Metres that the view of somebody caught is drawn to the face.
     Arm right;
     Arm left;
     Leg rightLeg;
