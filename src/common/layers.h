@@ -22,6 +22,7 @@ constexpr int SecondQuietSurface = 20;
 constexpr int MiniGameItem = 21;
 constexpr int Driver = 23;  ///< The player at the wheel of the escape car.
 constexpr int Weapon = 26;
+constexpr int GuideMarker = 27;
 constexpr int ItemHint = 28;
 
 /// The number of the layer with that name, or -1.

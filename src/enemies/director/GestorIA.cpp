@@ -40,9 +40,12 @@ void GestorIA::onFirstFrame() {
     mePuedoEsconde = true;
 }
 
-void GestorIA::Paralos() { Boss->PausaIA(); }
+void GestorIA::Paralos() {
+    if (Boss) Boss->PausaIA();
+}
 
 void GestorIA::ActivaBoss() {
+    if (!Boss) return;
     Boss->isInCinematic = false;
     if (Boss->knockedOut) {
         Boss->currentState = Boss->StDefeated;

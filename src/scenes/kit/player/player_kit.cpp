@@ -30,7 +30,7 @@ constexpr LayerMask kScenery =
     LayerMask::of({layers::Default, layers::Suelo, layers::Prop, layers::QuietSurface, layers::SecondQuietSurface});
 constexpr LayerMask kOutOfSight =
     LayerMask::of({layers::Hidden, layers::Interface, layers::ExamineObject, layers::PutBackObject, layers::Player,
-                   layers::Driver, layers::ItemHint});
+                   layers::Driver, layers::GuideMarker, layers::ItemHint});
 
 /// The point that the camera follows. He moves in physics steps, which do not keep time with the frames, so it trails
 /// his eyes by whatever makes the view glide.

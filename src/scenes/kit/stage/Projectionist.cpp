@@ -1,0 +1,77 @@
+#include "scenes/kit/stage/Projectionist.h"
+
+#include "flow/cutscenes/GesTimeLine.h"
+#include "flow/game/GameGestor.h"
+#include "platform/cutscene.h"
+#include "platform/ui.h"
+#include "player/ui/UIEffects.h"
+
+namespace vant {
+
+namespace {
+
+constexpr float kHintWidth = 720;
+constexpr float kSubtitleWidth = 860;
+constexpr Vec2 kHintPadding{44, 22};
+constexpr float kHintMargin = 22;
+
+}  // namespace
+
+void Projectionist::onWake() {
+    game->endButtonsShown.add(*this, [this] {
+        const bool hasCodedEnd = game->CameraMovie->cerrandoCine && closing_;
+        if (hasCodedEnd || game->cinemaBackground().canvasGroup->alpha == 1) curtain->setActive(true);
+    });
+    game->controlReturned.add(*this, [this] { closing_ = false; });
+    game->cutsceneModeLeft.add(*this, [this] { closing_ = false; });
+}
+
+void Projectionist::open() {
+    closing_ = false;
+    // Those that the cutscene manager starts by code, it also uncovers.
+    if (!game->CameraMovie->isCallPending("DelayFadeOut")) start(openWhenCovered());
+}
+
+Routine Projectionist::openWhenCovered() {
+    const Ref<UIEffects> background = game->cinemaBackground();
+    // A fade that was asked for together with another starts a frame late.
+    co_await nextFrame();
+    co_await until([&] { return !background->degrada; });
+    if (!closing_) game->CameraMovie->DelayFadeOut();
+}
+
+void Projectionist::cover() {
+    closing_ = true;
+    game->LimpiaPistas();
+    game->cinemaBackground().DoFadeIn();
+}
+
+void Projectionist::endCodedCutscene() {
+    if (game->CameraMovie->cerrandoCine) return;
+    cover();
+    game->TerminaCines();
+}
+
+void Projectionist::showSubtitle(const std::string& key) {
+    if (!closing_) game->SacaTexto(key);
+}
+
+void Projectionist::onLateFrame() {
+    const bool isShowing = game->CameraMovie->miBrain->enabled;
+    bars->setActive(isShowing);
+    fitHintLine(isShowing);
+}
+
+void Projectionist::fitHintLine(bool asSubtitle) {
+    const Label& line = *game->pistas;
+    const Vec2 size =
+        line.text.empty() ? Vec2(0) : line.measure(asSubtitle ? kSubtitleWidth : kHintWidth) + kHintPadding;
+    UiRect& box = rectOf(game->pistasFondo->object());
+    if (asSubtitle) {
+        box.place(anchor::bottom, {0, kHintMargin / 2}, size);
+    } else {
+        box.place(anchor::top, {0, -kHintMargin}, size);
+    }
+}
+
+}  // namespace vant
