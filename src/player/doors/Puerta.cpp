@@ -81,7 +81,7 @@ Routine Puerta::swingOpen(const char* promptKey) {
     setCarving(obs, true);
     isClosed = false;
     if (msgDoor) msgDoor->interactionString = translate(promptKey);
-    MiBox->enabled = true;
+    endSwing();
 }
 
 Routine Puerta::CloseRotation() {
@@ -98,8 +98,14 @@ Routine Puerta::CloseRotation() {
     setCarving(obs, false);
     isActive = false;
     isClosed = true;
-    MiBox->enabled = true;
+    endSwing();
     audio::playAt(cierraSound, object());
+}
+
+void Puerta::endSwing() {
+    // A prop that is still in the way touches the collider anew.
+    topando = false;
+    MiBox->enabled = true;
 }
 
 void Puerta::LerpDoor(Vec3 closedAngles, Vec3 openAngles, float progress) {

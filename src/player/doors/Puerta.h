@@ -49,6 +49,7 @@ private:
     Routine CloseRotation();
     Routine DoorCine(bool abrePayer);
     Routine swingOpen(const char* promptKey);
+    void endSwing();
     void LerpDoor(Vec3 closedAngles, Vec3 openAngles, float progress);
 };
 

@@ -24,6 +24,9 @@ void DefaultHUD::updateHUD() {
     // Switched once a frame, because hiding a button even for a moment would end a press on it.
     showBarrelButton(!hidden && data.heldType == INVENTORY && data.lookedAtType == INVENTORY && seesUnarmedBarrel());
 
+    // One layout leaves the drop hint as it was, and his hands may have emptied since.
+    if (data.heldType != PICKUP && data.heldType != INVENTORY && data.lookedAtType == ACTIVATE)
+        dropitemHint->setHint("");
     unDockHint->setHint(data.dockedRightNow && controlHintUIEnabled ? data.currentUndockHint : "");
     if (data.examiningObject || data.zoomedIn) clearHints();
     if (data.examiningObject) reticle->get<Picture>()->enabled = false;

@@ -144,6 +144,11 @@ void ControlPlayer::ToggleCrouch(bool crouch) {
     showCrouchPicture(crouch);
 }
 
+void ControlPlayer::ChangeToStandUp() {
+    setCrouching(false);
+    showCrouchPicture(false);
+}
+
 bool ControlPlayer::haveHeadRoomToStand() const {
     const float reach = standingHeight - 0.5f * m_CharacterController->height();
     const auto hit = castRay({object().position(), object().up()}, reach, layermask, Triggers::Ignore);

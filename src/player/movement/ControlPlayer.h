@@ -144,7 +144,7 @@ public:
     /// Standing up needs head room.
     void ToggleCrouch(bool crouch);
     /// Stands up without looking for head room.
-    void ChangeToStandUp() { setCrouching(false); }
+    void ChangeToStandUp();
     /// Snaps to the standing pose, leaving isCrouching as it is.
     void EnPieRapid();
     void resetPlayerForMainMenu();

@@ -137,6 +137,7 @@ Routine ControlPlayer::Saliendo() {
     suenaHipno = false;
     CamController::instance->mouseSensitivity = prefs::getFloat(prefKeys::looksensitivity);
     audio::stop(latidos);
+    if (std::string& banner = GameGestor::Instance->diaEmpezado->text; banner == translate("Hipnosis")) banner.clear();
     fadeOverlayTo(0, 0.5f);
     for (float elapsed = 0; elapsed < kReleaseSeconds;) {
         m_Camera->fieldOfView =

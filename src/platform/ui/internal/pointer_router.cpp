@@ -25,7 +25,8 @@ Ref<Object> pressableCollider(Vec2 screenPoint) {
 /// An area for dragging the view or placing the stick lies over much of the screen, and must not hide the world.
 bool isDragArea(const Node& node) {
     const Object& object = *node.object;
-    return running<DragTarget>(object) && !node.control && !node.panel && !running<VirtualControl>(object);
+    const bool isStickOrButton = running<VirtualControl>(object) && running<PointerTarget>(object);
+    return running<DragTarget>(object) && !node.control && !node.panel && !isStickOrButton;
 }
 
 Ref<ScrollView> scrollViewAround(Ref<Object> object) { return object ? object->getInParents<ScrollView>() : nullptr; }

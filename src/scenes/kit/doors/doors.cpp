@@ -28,7 +28,6 @@ Object& placeDoorway(std::string name, const Placement& at, Vec2 size, uint32_t 
 
 /// Solid and opaque from its origin along +X.
 void makeSolid(Object& leaf, Vec2 size) {
-    leaf.add<Body>(true);
     leaf.add<BoxCollider>(Vec3(size, 2 * kLeafThickness), Vec3(size / 2.0f, 0));
     leaf.add<Occluder>().panels = {{Vec3(0), Vec3(size.x, 0, 0), Vec3(size, 0), Vec3(0, size.y, 0)}};
 }
@@ -69,7 +68,7 @@ void showStatus(Object& root, DoorLock& lock, Vec2 size) {
     });
 }
 
-/// Two panels and their animator, with the states "Open" and "Close".
+/// Two panels and their animator, with the states "Open" and "Close". They have no body, or a gate would open for them.
 Animator& addSlidingPanels(Object& root, Vec2 size, uint32_t stripe, float seconds) {
     for (const auto& [name, yaw] : {std::pair("Right", 0.0f), std::pair("Left", 180.0f)}) {
         Object& panel = root.addChild(name, {}, euler(0, yaw, 0));
@@ -97,6 +96,7 @@ Doorway<Puerta> addDoor(const Placement& at, const DoorOptions& options) {
     Object& leaf = root.addChild("Door", {side * size.x / 2, 0, 0}, euler(0, options.hingeOnRight ? 180 : 0, 0));
     showLeaf(leaf, options.look, size);
     makeSolid(leaf, size);
+    leaf.add<Body>(true);
     // Only the part that stands out from the wall, so that the hole leaves the doorway its width.
     leaf.add<NavObstacle>(Vec3(size.x * 0.5f, size.y, 0.02f), Vec3(size.x * 0.7f, size.y / 2, 0)).enabled = false;
 

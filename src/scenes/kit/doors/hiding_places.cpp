@@ -134,7 +134,8 @@ Cabinet addCabinet(const Placement& at) {
 
     auto& dock = addDock(at, {.prompt = "Hide/cabinet", .eyeHeight = 1.48f, .size = kCabinetSize - Vec3(0.1f)});
     dock.object().setParent(root);
-    dock.myDockTransform->translate(root.forward() * 0.08f);
+    // Behind the slats of one door, not the gap between the two.
+    dock.myDockTransform->translate(root.directionToWorld({0.22f, 0, 0.08f}));
     dock.unDockingSound = "CabinetOpen";
     dock.DockFinishedEvent.add(doors, &MuebleActivar::closeCabinet);
     dock.DockFinishedEvent.add([root = Ref(root)] { audio::playAt("CabinetClose", root); });

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the player can pick up. Each stands on `at`, stays put until it is taken, falls when it is thrown, and comes
-// back to him if it lands where he cannot get at it.
+// back to him if it lands where he cannot get at it. An object is named after its kind.
 
 #include "player/interaction/InteractableInventoryItemScript.h"
 #include "scenes/kit/items/model.h"

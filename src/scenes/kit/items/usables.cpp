@@ -85,12 +85,12 @@ TarnInteraccionActivar& setUpUsable(TarnInteraccionActivar& usable, const UseOpt
 
 TarnInteraccionActivar& addUsable(const Placement& at, Vec3 size, const UseOptions& options) {
     const Wiring wiring;
-    return makeUsable(addSensor("Usable", at, size), options);
+    return makeUsable(addSensor(options.prompt, at, size), options);
 }
 
 TarnInteraccionActivar& addButton(const Placement& at, UseOptions options, uint32_t color) {
     const Wiring wiring;
-    Object& button = addSensor("Button", at, {0.26f, 0.3f, 0.1f}, {0, 0, 0.05f});
+    Object& button = addSensor(options.prompt, at, {0.26f, 0.3f, 0.1f}, {0, 0, 0.05f});
     Shapes plate;
     plate.paint(0x8d949c).box({0, 0, 0.015f}, {0.16f, 0.2f, 0.03f}, 0.008f);
     plate.paint(0x1c1f24).cylinder({{0, 0, 0.033f}, {90, 0, 0}}, 0.058f, 0.012f);
@@ -111,7 +111,7 @@ TarnInteraccionActivar& addButton(const Placement& at, UseOptions options, uint3
 
 InteractableStaticScript& addCaption(const Placement& at, Vec3 size, std::string text) {
     const Wiring wiring;
-    auto& caption = addSensor("Caption", at, size).add<InteractableStaticScript>();
+    auto& caption = addSensor(text, at, size).add<InteractableStaticScript>();
     caption.interactionString = std::move(text);
     caption.interactionDistance = 2.5f;
     return caption;
@@ -119,7 +119,7 @@ InteractableStaticScript& addCaption(const Placement& at, Vec3 size, std::string
 
 TarnInteraccionActivar& addNote(const std::string& key, const Placement& at, NoteLook look) {
     const Wiring wiring;
-    Object& sheet = addSensor("Note", at, {0.32f, 0.08f, 0.38f}, {0, 0.04f, 0});
+    Object& sheet = addSensor(key, at, {0.32f, 0.08f, 0.38f}, {0, 0.04f, 0});
     Shapes model = noteModel();
     if (look == NoteLook::Pinned) {
         sheet.rotate({90, 0, 0});

@@ -1,6 +1,7 @@
 #pragma once
 
 // Things to use, look at and walk into. Each faces along its forward axis, towards whoever uses it. Prompts are keys.
+// An object is named after its prompt, and a note after its key.
 
 #include <optional>
 

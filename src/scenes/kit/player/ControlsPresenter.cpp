@@ -11,10 +11,14 @@
 #include "player/interaction/InteractionManagerScript.h"
 
 namespace vant {
+namespace {
+
+constexpr float kLegendScale = 0.8f;
+
+}  // namespace
 
 void ControlsPresenter::onLateFrame() {
     const bool isPlaying = kit.interaction->currentInteractionState == eInteractionState::FREE;
-    followDevice();
     for (const HintButton& button : hintButtons) button.face->setActive(button.hint->myIcons->enabled);
     storeButton->setActive(isPlaying && hasSomethingToStore());
     showGun(isPlaying);
@@ -24,8 +28,9 @@ void ControlsPresenter::onLateFrame() {
 
 void ControlsPresenter::followDevice() {
     const InputDevice device = input::lastDevice();
-    const bool dragsWithMouse = device::isMobile() && !device::isPcStore();
-    for (const Ref<Object>& control : touchOnly) control->setActive(dragsWithMouse || device == InputDevice::Touch);
+    const bool isTouching = device == InputDevice::Touch || (device::isMobile() && !device::isPcStore());
+    for (const Ref<Object>& control : touchOnly) control->setActive(isTouching);
+    buttonCorner->setLocalScale(Vec3(isTouching ? 1 : kLegendScale));
     // Touch and the other devices each keep their own angles, and the view must not jump from one to the other.
     if (std::exchange(device_, device) != device && kit.camera->enabled && kit.camera->canLook) {
         kit.camera->UpdateCameraToCurrentRotation();

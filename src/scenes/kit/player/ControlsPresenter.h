@@ -20,8 +20,11 @@ public:
     Refs<Object> touchOnly;
     std::vector<HintButton> hintButtons;
     Ref<Object> storeButton;
+    /// Holds the buttons at the bottom right, which are smaller when no thumb has to hit them.
+    Ref<Object> buttonCorner;
 
 private:
+    void onFrame() override { followDevice(); }
     void onLateFrame() override;
     void followDevice();
     void showGun(bool isPlaying);

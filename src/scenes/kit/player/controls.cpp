@@ -59,6 +59,8 @@ public:
         letTurnView(lookZone);
         presenter_->touchOnly.emplace_back(lookZone);
         kit.controls = root.addChild("SafeArea").add<safezone>().object();
+        corner_ = presenter_->buttonCorner = kit.controls->addChild("Buttons");
+        rectOf(*corner_).pivot = anchor::bottomRight;
     }
 
     void addStick() {
@@ -84,8 +86,8 @@ public:
     }
 
     void addBodyButtons() {
-        kit_.crouchButton = kit_.controls->addChild("CrouchButton");
-        Button& crouch = addButton(addFace(*kit_.crouchButton, "Crouch", Icon::Crouch, {-40, 36}), "Crouch");
+        kit_.crouchButton = corner_->addChild("CrouchButton");
+        Button& crouch = addButton(addFace(*kit_.crouchButton, "Crouch", Icon::Crouch, {-40, 42}), "Crouch");
         crouch.clicked.add([movement = kit_.movement] { movement->ToggleCrouch(); });
         kit_.movement->sentarse = crouch;
         kit_.movement->imgBotonSentado = iconOf(crouch.object());
@@ -93,13 +95,13 @@ public:
         kit_.movement->imgdepie = spriteOf(Icon::Crouch);
 
         // The thumb that holds it down still has to steer.
-        Object& run = addFace(*kit_.crouchButton, "Run", Icon::Run, {-148, 36});
+        Object& run = addFace(*kit_.crouchButton, "Run", Icon::Run, {-148, 42});
         feedAction(run, "Run");
         letTurnView(run);
     }
 
     void addEyeButton(bool shown) {
-        Object& face = addFace(*kit_.controls, "Eye", Icon::Eye, {-256, 36});
+        Object& face = addFace(*corner_, "Eye", Icon::Eye, {-256, 42});
         Button& button = addButton(face);
         fadeWithControls(*shortcut(face, Key::V, PadButton::LeftShoulder).badge);
         button.clicked.add(kit_.movement, &ControlPlayer::UsaOjo);
@@ -107,6 +109,9 @@ public:
         // The icon's own colour tells the eye's state, so the opacity setting must leave it alone.
         Picture& gauge = iconOf(face);
         std::erase(kit_.menu->imgSolo, Ref(gauge));
+        Object& outline = icon(face, Icon::Eye, rectOf(gauge.object()).size.x, kLine).object();
+        outline.setSiblingIndex(0);
+        fadeWithControls(outline);
         gauge.fillStyle = FillStyle::FromBottom;
         fadeWithControls(gauge.object());
         kit_.movement->BtnHide = face;
@@ -116,24 +121,24 @@ public:
     }
 
     void addHandButtons() {
-        kit_.useButton = kit_.controls->addChild("UseButton");
-        kit_.throwButton = kit_.controls->addChild("ThrowButton");
+        kit_.useButton = corner_->addChild("UseButton");
+        kit_.throwButton = corner_->addChild("ThrowButton");
         DefaultHUD& hud = *kit_.hud;
         hud.interactHint =
-            addHintButton(addFace(kit_.useButton->addChild("Hint"), "Use", Icon::Hand, {-40, 166}, kLargeButton),
+            addHintButton(addFace(kit_.useButton->addChild("Hint"), "Use", Icon::Hand, {-40, 172}, kLargeButton),
                           "Interact", &TouchActions::DoGetAction);
-        hud.dropitemHint = addHintButton(addFace(kit_.throwButton->addChild("Hint"), "Throw", Icon::Throw, {-172, 166}),
+        hud.dropitemHint = addHintButton(addFace(kit_.throwButton->addChild("Hint"), "Throw", Icon::Throw, {-172, 172}),
                                          "Drop", &TouchActions::DejarObjeto);
-        hud.unDockHint = addHintButton(addFace(kit_.controls->addChild("Hint"), "GetUp", Icon::Door, {-50, 312}),
-                                       "Close", &TouchActions::Levantate);
+        hud.unDockHint = addHintButton(addFace(corner_->addChild("Hint"), "GetUp", Icon::Door, {-50, 312}), "Close",
+                                       &TouchActions::Levantate);
 
-        Object& store = addFace(*kit_.useButton, "Store", Icon::Bag, {-280, 166});
+        Object& store = addFace(*kit_.useButton, "Store", Icon::Bag, {-280, 172});
         feedAction(store, "PutInInventory");
         addCaption(store, "Hud/store");
         presenter_->storeButton = store;
 
         Button& arm =
-            addButton(addFace(*kit_.useButton, "ArmBarrel", Icon::Bomb, {-40, 166}, kLargeButton), "Interact");
+            addButton(addFace(*kit_.useButton, "ArmBarrel", Icon::Bomb, {-40, 172}, kLargeButton), "Interact");
         arm.clicked.add(kit_.touchActions, &TouchActions::DoGetAction);
         addCaption(arm.object(), "Hud/fit");
         hud.barrelActivatorButton = arm;
@@ -186,6 +191,7 @@ private:
 
     void fadeWithControls(Object& part) {
         auto& group = part.add<FadeGroup>();
+        group.blocksPointer = false;
         kit_.menu->AlfaInterfaz->changed.add(group, [&group](float opacity) { group.alpha = opacity; });
     }
 
@@ -212,7 +218,7 @@ private:
     }
 
     Object& addGunFace(std::string name, Icon symbol, InputButton key, PadButton padButton) {
-        Object& face = addFace(*kit_.controls, std::move(name), symbol, {-162, 302}, kLargeButton);
+        Object& face = addFace(*corner_, std::move(name), symbol, {-162, 302}, kLargeButton);
         fadeWithControls(*shortcut(face, key, padButton).badge);
         addCaption(face, symbol == Icon::Reload ? "Hud/reload" : "Hud/fire");
         face.setActive(false);
@@ -227,6 +233,7 @@ private:
     }
 
     PlayerKit& kit_;
+    Ref<Object> corner_;
     Ref<ControlsPresenter> presenter_;
 };
 

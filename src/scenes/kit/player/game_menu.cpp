@@ -10,6 +10,7 @@ namespace {
 using namespace style;
 
 constexpr int kMenuOrder = 300;
+constexpr float kUnderline = 2;
 constexpr Vec2 kWindowSize{1120, 664};
 
 void addTab(Object& strip, TarniGameMenu& menu, eMenuTab tab, std::string name, const std::string& text) {
@@ -46,7 +47,7 @@ void addTabs(Object& header, TarniGameMenu& menu) {
 
 void addExitConfirmation(TarniGameMenu& menu) {
     const Window question = window(*menu.menuCanvas, "ExitConfirmation", "Pause/quitTitle", 720);
-    text(question.body, "Pause/quitQuestion");
+    sized(text(question.body, "Pause/quitQuestion"), {0, 70});
     Object& answers = sized(row(question.body), {0, kRowHeight});
     addMenuButton(answers, "Pause/quitYes").OnClickEvent.add(menu, &TarniGameMenu::exitGameButtonPressed);
     TarnMenuButton& stay = addMenuButton(answers, "Pause/quitNo");
@@ -66,10 +67,14 @@ void showTab(TarniGameMenu& menu, eMenuTab tab) {
 
 TarnMenuButton& addMenuButton(Object& parent, const std::string& text) {
     Object& face = sized(buttonFace(parent, text, text), {0, kRowHeight});
-    // The button sets this picture's colour, so the dark face has to be in the sprite.
+    // The button gives this picture its text's colour, so only an underline of it shows, below a dark plate.
     Picture& picture = *face.get<Picture>();
-    picture.sprite = cardSprite();
-    picture.keepsAspect = false;
+    picture.borderWidth = 0;
+    picture.fillStyle = FillStyle::FromBottom;
+    picture.setFillAmount(kUnderline / kRowHeight);
+    Object& plate = wash(face, "Plate", kControl).object();
+    rectOf(plate).fill({.bottom = kUnderline});
+    plate.setSiblingIndex(0);
     auto& button = face.add<TarnTextButton>();
     picture.color = button.regularColor = kText;
     button.highlightColor = kAccent;

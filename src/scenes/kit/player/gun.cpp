@@ -14,7 +14,7 @@ namespace {
 constexpr Color kCharge = Color::hex(0x4fe3ff);
 constexpr float kShotRadius = 0.09f;
 
-Template burstOfSparks(std::string name, Vec3 aim, float cone, int count) {
+Template burstOfSparks(std::string name, Vec3 aim, float cone, int count, float size) {
     return {std::move(name), [=](Object& effect) {
                 effect.add<ParticleEmitter>(ParticleStyle{.duration = 0.6f,
                                                           .loops = false,
@@ -24,7 +24,7 @@ Template burstOfSparks(std::string name, Vec3 aim, float cone, int count) {
                                                           .cone = cone,
                                                           .speed = {1, 5},
                                                           .gravity = 4,
-                                                          .size = {0.02f, 0.06f},
+                                                          .size = {size / 3, size},
                                                           .streak = 0.03f,
                                                           .colors = {colors::white, kCharge, kCharge.withAlpha(0)}});
             }};
@@ -48,8 +48,8 @@ void buildShot(Object& shot) {
 
     auto& flight = shot.add<ProjectileMoveScript>();
     flight.trails = {trail};
-    flight.muzzleTemplate = burstOfSparks("MuzzleFlash", kForward, 25, 14);
-    flight.hitTemplate = burstOfSparks("Impact", kUp, 80, 40);
+    flight.muzzleTemplate = burstOfSparks("MuzzleFlash", kForward, 18, 10, 0.02f);
+    flight.hitTemplate = burstOfSparks("Impact", kUp, 80, 40, 0.06f);
     // The shot is gone a frame after it hits, and would take a sound of its own with it.
     flight.hitTemplate.build = [sparks = flight.hitTemplate.build](Object& impact) {
         sparks(impact);
@@ -61,7 +61,7 @@ void buildShot(Object& shot) {
 
 void addGunMechanism(PlayerKit& kit) {
     Object& rig = kit.camera->object();
-    Object& muzzle = rig.addChild("Muzzle", {0.11f, -0.16f, 0.76f});
+    Object& muzzle = rig.addChild("Muzzle", {0.09f, -0.18f, 0.83f});
     muzzle.setLayer(layers::ExamineObject);
 
     auto& gun = muzzle.add<Disparando>();

@@ -7,7 +7,7 @@ namespace {
 
 using namespace style;
 
-constexpr int kHudOrder = 1;
+constexpr int kHudOrder = -1;
 
 Object& addHideIcon(Object& screen) {
     Picture& shade = wash(screen, "Hiding", colors::black.withAlpha(0.7f));

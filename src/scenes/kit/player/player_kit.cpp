@@ -70,7 +70,7 @@ void addBody(PlayerKit& kit, const Pose& start, const PlayerOptions& options) {
     movement.layermask = kScenery;
     movement.enableMovementSounds = true;
     movement.walkSound = options.footsteps;
-    movement.latidos = "Latidos";
+    movement.latidos = "Heartbeat";
     player.add<TarniPlayer>().piesPlayer = movement.misPies;
 
     kit.player = player;
@@ -135,7 +135,7 @@ void addInteraction(PlayerKit& kit) {
     interaction.layerSuelo = kScenery;
     // No reach is longer, and a put-back spot must not be hidden by something usable far behind it.
     interaction.interactionRange = 4;
-    interaction.interactionObjectPickupLocation = rig.addChild("Hand", {0.17f, -0.16f, 0.48f});
+    interaction.interactionObjectPickupLocation = rig.addChild("Hand", {0.15f, -0.17f, 0.56f});
     interaction.interactionObjectExamineLocation = rig.addChild("Examine", {0, 0, 0.5f});
     interaction.interactionObjectTossLocation = rig.addChild("Toss", {0.05f, -0.18f, 0.5f});
     interaction.interactionInventoryLocation = kit.player->addChild("Inventory");
