@@ -1,6 +1,6 @@
 #include "platform/localization.h"
 #include "platform/ui/internal/text_layout.h"
-#include "platform/ui/internal/utf8.h"
+#include "platform/ui/utf8.h"
 #include "support/world_test.h"
 
 namespace vant {
