@@ -113,6 +113,20 @@ TEST_F(Navigation, ALeafCarvesAtOnceSealsTheDoorwayShutAndIsWalkedRoundOpen) {
     EXPECT_TRUE(arrives(agent));
 }
 
+TEST_F(Navigation, ADoorwayWithAnOpenLeafIsPassableHoweverItLiesOnTheGrid) {
+    for (int i = 0; i < 40; ++i) {
+        restartWorld();
+        geometry = {};
+        const Quat turn = euler(0, i < 20 ? float(i % 2) * 90 : float(i) * 7, 0);
+        const auto at = [&](Vec3 place) { return Vec3(0.025f, 0, 0.025f) * float(i / 2) + turn * place; };
+        geometry.addBox({0, -0.1f, 0}, {6, 0.2f, 6});
+        for (const float x : {-3.5f, 3.5f}) geometry.addBox(at({x, 1.5f, 0}), {6, 3, 0.2f}, turn);
+        bake();
+        createObject("Leaf", at({0.47f, 1, 0.5f}), turn).add<NavObstacle>(Vec3(0.06f, 2, 1));
+        EXPECT_EQ(findPath(at({1.5f, 0, -1}), at({1.5f, 0, 1})).status, PathStatus::Complete) << i;
+    }
+}
+
 TEST_F(Navigation, AnAgentPlansAgainWhenAHoleOpensOnItsWayOrUnderIt) {
     bake();
     NavAgent& agent = addAgent({-8, 0, -5});

@@ -168,6 +168,9 @@ TEST_F(Bodies, AJointBendsOnlyAsFarAsItsLimitsInTheSenseOfItsAxis) {
 TEST_F(Bodies, ARagdollCollapsesInOnePieceFromAnyPoseAndRests) {
     addCell();
     const Refs<Body> bones = addRagdoll({0, 1.05f, 0});
+    Object& character = createObject("Character");
+    character.add<CapsuleCollider>(0.4f, 2.0f, kUp);
+    bones[0]->object().setParent(character);
     std::vector<Vec3> pivots;
     for (const Ref<Body>& bone : bones) pivots.push_back(bone->object().localPosition());
     for (int fall = 0; fall < 6; ++fall) {

@@ -8,8 +8,8 @@ namespace vant {
 class Body;
 
 /// Hangs the Body of its object from another, as a limb of a ragdoll. Bodies that are linked by a chain of joints do
-/// not collide with each other. The angles count from the pose in which the two are when the joint wakes, so set it
-/// up while a scene or template is being wired.
+/// not collide with each other, nor with colliders on the objects above them. The angles count from the pose in which
+/// the two are when the joint wakes, so set it up while a scene or template is being wired.
 class Joint : public PlatformComponent {
 public:
     Ref<Body> connectedBody;

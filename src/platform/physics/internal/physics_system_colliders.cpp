@@ -13,8 +13,11 @@ constexpr float kControllerReach = 2 * PhysicsSystem::kControllerSkin;
 
 bool isSensor(const ColliderState& collider) { return !collider.isSolid() || collider.isController; }
 
-bool isPierced(const ColliderState& wall, const ColliderState& limb) {
-    return limb.body && std::ranges::count(limb.body->piercedWalls, wall.id) > 0;
+/// A ragdoll's limbs begin inside the collider of the character that they belong to, and at times inside a wall.
+bool letsLimbThrough(const ColliderState& other, const ColliderState& limb) {
+    if (!limb.body || limb.body->jointGroup == 0) return false;
+    return std::ranges::count(limb.body->piercedWalls, other.id) > 0 ||
+           limb.collider.object().isWithin(other.collider.object());
 }
 
 }  // namespace
@@ -132,7 +135,7 @@ void PhysicsSystem::setLayersTouch(int first, int second, bool touch) {
 
 bool PhysicsSystem::mayTouch(const ColliderState& a, const ColliderState& b) const {
     if (&a == &b || !doLayersTouch(a.layer, b.layer)) return false;
-    if (isPierced(a, b) || isPierced(b, a)) return false;
+    if (letsLimbThrough(a, b) || letsLimbThrough(b, a)) return false;
     if (!a.body || !b.body) return true;
     const bool areOneRagdoll = a.body->jointGroup != 0 && a.body->jointGroup == b.body->jointGroup;
     return a.body != b.body && !areOneRagdoll;
