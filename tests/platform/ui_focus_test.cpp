@@ -88,6 +88,18 @@ TEST_F(UiFocusTest, TheFocusIsNeverStranded) {
     EXPECT_EQ(focused(), "2");
 }
 
+TEST_F(UiFocusTest, AWaitingPanelShieldsTheMenuBehindIt) {
+    Object& menu = addMenu(1);
+    Panel& wait = *addPanel("Wait").get<Panel>();
+    wait.staysOpen = true;
+    hands::press(PadButton::South);
+    hands::tap(*menu.child(0));
+    EXPECT_THAT(heard, IsEmpty());
+    wait.staysOpen = false;
+    hands::press(PadButton::South);
+    EXPECT_THAT(heard, ElementsAre("0"));
+}
+
 TEST_F(UiFocusTest, AControlFocusedWhileHiddenHearsOfItOnceItShows) {
     struct Glowing : Control {
         void onFocus() override { ++times; }

@@ -97,6 +97,8 @@ TEST_F(UiPointerTest, AClickIsEitherTheInterfacesOrTheGames) {
 
     hands::click(button);
     EXPECT_THAT(news(), ElementsAre("Button"));
+    hands::click(addBox(canvas, "Look", {500, 0}).add<DragArea>().object());
+    EXPECT_THAT(news(), IsEmpty());
     input::setCursorLocked(true);
     hands::click(button);
     EXPECT_THAT(news(), ElementsAre("use"));

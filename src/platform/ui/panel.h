@@ -18,6 +18,8 @@ class Panel : public PlatformComponent {
 public:
     /// Where the focus starts; otherwise on the first control.
     Ref<Control> firstFocus;
+    /// Keeps it open with no usable control, as for a wait during which nothing behind it may be pressed.
+    bool staysOpen = false;
     /// Escape or the gamepad's east button, while it is the front one. With no listener those reach the game instead.
     Event<> cancelled;
 

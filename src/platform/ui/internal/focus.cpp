@@ -94,7 +94,8 @@ void Focus::findOpenPanels(const Nodes& nodes) {
     for (const Node& node : nodes) {
         if (!node.panel || &node.panel->object() != node.object) continue;
         const auto opensIt = [&](const Node& other) { return other.panel == node.panel && other.hasUsableControl(); };
-        if (std::ranges::any_of(nodes, opensIt)) open.push_back(node.panel);
+        const bool waits = node.panel->staysOpen && node.isSeen() && node.inherited.interactable;
+        if (waits || std::ranges::any_of(nodes, opensIt)) open.push_back(node.panel);
     }
     for (const Ref<Panel>& panel : openPanels_) {
         if (panel && std::ranges::find(open, panel) == open.end()) panel->lastFocus_ = {};

@@ -120,7 +120,7 @@ void PointerRouter::updateMouse(const Nodes& nodes) {
 
     const Hit hit = hitTest(nodes, position);
     drive(mouse_, hit, position, state.now[MouseButton::Left]);
-    if (!hit.reachesWorld || input::isPointerWanted()) state.consume(MouseButton::Left);
+    if (hit.target || input::isPointerWanted()) state.consume(MouseButton::Left);
     if (state.panelIsOpen) state.consume(MouseButton::Right);
 }
 
