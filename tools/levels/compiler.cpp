@@ -4,6 +4,7 @@
 
 #include "levels/atlas.h"
 #include "levels/bake_scene.h"
+#include "levels/texture_sheet.h"
 #include "platform/renderer/mesh.h"
 
 namespace vant::levels {
@@ -32,9 +33,15 @@ void appendFace(Mesh& mesh, const Face& face, const Atlas& atlas) {
     if (!isTriangle) mesh.indices.insert(mesh.indices.end(), {first, first + 2, first + 3});
 }
 
-std::vector<LevelChunk> mergeFaces(const Room& room) {
-    std::map<int, std::map<std::string, std::vector<const Face*>>> sorted;
-    for (const Face& face : room.faces) sorted[chunkOf(room, face)][face.material].push_back(&face);
+std::vector<LevelChunk> mergeFaces(const Room& room, const TextureSheet& sheet) {
+    std::map<int, std::map<std::string, std::vector<Face>>> sorted;
+    for (Face face : room.faces) {
+        if (const auto uvs = sheet.uvsOf(room, face)) {
+            face.material.clear();
+            for (int i = 0; i < 4; ++i) face.shape.corners[i].uv = (*uvs)[i];
+        }
+        sorted[chunkOf(room, face)][face.material].push_back(face);
+    }
 
     const Atlas atlas(room);
     std::vector<LevelChunk> chunks;
@@ -43,7 +50,7 @@ std::vector<LevelChunk> mergeFaces(const Room& room) {
         Mesh& mesh = *chunk.mesh;
         for (const auto& [material, faces] : byMaterial) {
             const uint32_t first = uint32_t(mesh.indices.size());
-            for (const Face* face : faces) appendFace(mesh, *face, atlas);
+            for (const Face& face : faces) appendFace(mesh, face, atlas);
             mesh.subMeshes.push_back({first, uint32_t(mesh.indices.size()) - first});
             chunk.materials.push_back(material);
         }
@@ -78,9 +85,11 @@ std::vector<uint8_t> navigationOf(const Plan& plan, const Cache& cache) {
 LevelData compileLevel(std::string name, const Plan& plan, const Cache& lightCache, const Cache& navigationCache) {
     LevelData level{
         .name = std::move(name), .markers = plan.markers, .navigation = navigationOf(plan, navigationCache)};
+    const TextureSheet sheet(plan);
+    level.textureSheet = sheet.paint();
     for (const Plan::Lighting& lighting : plan.lightings) level.lightings.push_back(lighting.name);
     for (const Room& room : plan.rooms) {
-        level.rooms.push_back({room.name, room.area, room.bounds, mergeFaces(room), room.solids, room.occluders,
+        level.rooms.push_back({room.name, room.area, room.bounds, mergeFaces(room, sheet), room.solids, room.occluders,
                                room.texts, lightOf(plan, room, lightCache)});
     }
     return level;

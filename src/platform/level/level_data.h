@@ -2,8 +2,11 @@
 
 #include "platform/level.h"
 #include "platform/renderer/occluder.h"
+#include "platform/renderer/texture.h"
 
 namespace vant {
+
+constexpr TextureOptions kTextureSheet{.repeats = false, .smallestMipMap = 4};
 
 /// An oriented box that blocks.
 struct LevelSolid {
@@ -26,7 +29,7 @@ struct LevelText {
 /// A part of a room that is drawn or skipped as a whole.
 struct LevelChunk {
     MeshPtr mesh;
-    /// One for each sub-mesh.
+    /// One for each sub-mesh. An empty name stands for the level's texture sheet.
     std::vector<std::string> materials;
 };
 
@@ -55,6 +58,8 @@ struct LevelData {
     std::vector<LevelRoom> rooms;
     std::vector<Marker> markers;
     std::vector<uint8_t> navigation;
+    /// The textures of its pictures and small surfaces, side by side.
+    TexturePtr textureSheet;
 };
 
 // The bytes are only ever read by the build that wrote them. Decoding gives nothing for any others.

@@ -65,14 +65,14 @@ private:
         mesh->setBounds(bounds);
     }
 
-    void pass(TexturePtr& texture) {
+    void pass(TexturePtr& texture, TextureOptions options = kPlainPicture) {
         Image image = isReading_ ? Image() : texture->image();
         uint32_t width = image.width(), height = image.height();
         (*this)(width, height);
         if (isReading_ && uint64_t(width) * height > unread_.size()) throw Damaged();
         if (isReading_) image = Image(int(width), int(height));
         raw(image.bytes().data(), image.bytes().size());
-        if (isReading_) texture = makeTexture(std::move(image), kPlainPicture);
+        if (isReading_) texture = makeTexture(std::move(image), options);
     }
 
     void pass(Marker& it) { (*this)(it.name, it.position, it.rotation, it.size); }
@@ -82,7 +82,10 @@ private:
     void pass(LevelRoom& it) {
         (*this)(it.name, it.area, it.bounds, it.chunks, it.solids, it.occluders, it.texts, it.lights);
     }
-    void pass(LevelData& it) { (*this)(it.name, it.lightings, it.rooms, it.markers, it.navigation); }
+    void pass(LevelData& it) {
+        (*this)(it.name, it.lightings, it.rooms, it.markers, it.navigation);
+        pass(it.textureSheet, kTextureSheet);
+    }
 
     std::string_view unread_;
     bool isReading_ = false;

@@ -72,7 +72,7 @@ Level& loadLevel(std::shared_ptr<const LevelData> data, const LevelOptions& opti
     level.data_ = data;
     root.add<NavSurface>(data->navigation);
 
-    Materials materials;
+    Materials materials{{"", makeMaterial(colors::white, data->textureSheet)}};
     for (int index = 0; const LevelRoom& room : data->rooms) {
         const Ref<Object> area = root.findChild(room.area);
         Object& object = (area ? *area : root.addChild(room.area)).addChild(room.name);

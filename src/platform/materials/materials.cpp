@@ -32,6 +32,7 @@ const Library& library() {
 MaterialRecipe::MaterialRecipe(const Statement& header)
     : seeThrough(header.flag("see-through")),
       cutout(header.flag("cutout")),
+      stretches(header.flag("stretches")),
       strokes_(header.children),
       side_(header.option("side", "256").count(1024)) {
     if (const auto metres = header.option("size")) size = metres->positive();

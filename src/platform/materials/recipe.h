@@ -14,6 +14,8 @@ public:
     std::optional<float> size;
     bool seeThrough = false;
     bool cutout = false;
+    /// It is only a grain, which a level may stretch over a piece of furniture.
+    bool stretches = false;
 
     const TexturePtr& texture() const;
     Vec3 averageColor() const;

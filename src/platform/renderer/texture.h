@@ -11,6 +11,8 @@ struct TextureOptions {
     bool repeats = true;
     /// Smaller copies that keep it from shimmering in the distance.
     bool mipMaps = true;
+    /// How many times it may be halved, for a sheet of pictures that must not run into each other.
+    int smallestMipMap = 16;
     /// Otherwise its pixels show as squares.
     bool smooth = true;
     /// For the interface: its alpha is the distance to a shape's edge, which keeps an icon sharp at any size.

@@ -23,12 +23,12 @@ struct View {
     Pose pose;
 };
 
-/// From the middle of the south and the north wall when the room is narrow, else from two opposite corners.
+/// From two opposite corners, some way in.
 void addRoomViews(const LevelRoom& room, std::vector<View>& views) {
     const Vec3 half = flat(room.bounds.size()) / 2.0f;
     const Vec3 middle =
         flat(room.bounds.center()) + kUp * (room.bounds.min.y + std::min(kEyeHeight, room.bounds.size().y / 2));
-    const Vec3 corner = glm::max(half - 1.1f, 0.0f);
+    const Vec3 corner = glm::max(half * 0.85f - 0.9f, 0.0f);
     for (const float side : {-1.0f, 1.0f}) {
         views.push_back({room.name, {middle + corner * side, lookRotation(-corner * side) * euler(6, 0, 0)}});
     }
@@ -80,7 +80,7 @@ Image drawPlan(Window& window, Camera& camera, const Level& level, const std::ve
     }
     Shapes arrows;
     for (const Marker& marker : level.allMarkers()) {
-        if (!shown.contains(marker.position)) continue;
+        if (!Bounds::around(shown.center(), shown.size() - 0.8f).contains(marker.position)) continue;
         const Vec3 spot = flat(marker.position) + top;
         arrows.glow(colors::red)
             .cone(Pose{spot, marker.rotation * euler(90, 0, 0)}, 4 * metresPerPixel, 14 * metresPerPixel);
