@@ -20,10 +20,7 @@ vec3 effect() {
 #elif PASS == 1
     return (blurred(_Spread) + blurred(_Spread * 2.5)) * 0.5;
 #elif PASS == 2
-    float reach = _Spread * 2.0;
-    vec3 plus = sourceAt(vec2(reach, 0.0)) + sourceAt(vec2(-reach, 0.0)) + sourceAt(vec2(0.0, reach)) +
-                sourceAt(vec2(0.0, -reach));
-    return blurred(_Spread * 0.75) * 0.6 + plus * 0.1;
+    return blurred(_Spread);
 #else
     // What is bright already gains less, so that a screen stays readable inside its own glow.
     vec3 color = sourceColor();

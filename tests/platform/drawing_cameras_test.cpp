@@ -123,6 +123,26 @@ TEST_F(Cameras, SmallThingsShareACallAndWhatIsOutOfViewCostsNone) {
     EXPECT_THAT(at({4.5f, -0.5f, 10}), IsColor(colors::green));
 }
 
+TEST_F(Cameras, OfALargeMeshOnlyWhatFacesTheCameraInViewIsDrawn) {
+    std::vector<PlacedMesh> parts;
+    for (const Pose& pose : {Pose{{0, 0, 3}}, Pose{{0, 0, 2}, euler(0, 180, 0)}, Pose{{0, 0, -3}, euler(0, 180, 0)}}) {
+        parts.insert(parts.end(), 240, {makeQuadMesh(), composeMatrix(pose.position, pose.rotation, Vec3(1))});
+    }
+    const MeshPtr mesh = combineMeshes(parts);
+    camera.object().setPose({{7, 0, 0}, euler(0, 90, 0)});
+    camera.object().addChild("Room").add<MeshRenderer>(mesh, makeUnlitMaterial(colors::red));
+    for (bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        EXPECT_THAT(middle(), IsColor(colors::red));
+        EXPECT_EQ(counts().triangles, 480);
+    }
+
+    for (Vertex& vertex : mesh->vertices) vertex.position.x += 2;
+    mesh->markChanged();
+    EXPECT_THAT(middle(), IsColor(kBackground));
+    EXPECT_THAT(at({10, 0, -2}), IsColor(colors::red));
+}
+
 TEST_F(Cameras, OccludersSkipOnlyWhatIsWhollyBehindThem) {
     // A wall with a doorway from x = -0.5 to 0.5, and another that runs past the camera on its right.
     createObject("Walls", {0, 0, 3}).add<Occluder>().panels = {
@@ -131,6 +151,7 @@ TEST_F(Cameras, OccludersSkipOnlyWhatIsWhollyBehindThem) {
         {{{1, -9, -8}, {1, 9, -8}, {1, 9, 0}, {1, -9, 0}}},
     };
     MeshRenderer& thing = square({}, 1, colors::red);
+    thing.sharedMaterial()->doubleSided = true;
     const struct {
         const char* what;
         Bounds box;

@@ -4,6 +4,7 @@
 
 #include "platform/device.h"
 #include "platform/input.h"
+#include "platform/ui/text_keyboard.h"
 #include "support/world_test.h"
 
 namespace vant {
@@ -74,6 +75,15 @@ TEST_F(Windowed, AGamepadCanBePluggedInUsedAndPulledOut) {
     window.playFrames(2);
     EXPECT_FALSE(input::isHeld(PadButton::South));
     EXPECT_EQ(input::stick(Stick::Left), Vec2(0));
+}
+
+TEST_F(Windowed, TextIsTakenOnlyWhileSomethingAsksForIt) {
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    const TextKeyboard keyboard = TextKeyboard::open();
+    window.playFrames(2);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    happen({.text = {SDL_TEXTINPUT, 0, 0, "añ"}});
+    EXPECT_EQ(keyboard.text(), "añ");
 }
 
 TEST_F(Windowed, ClosingTheWindowEndsTheLoop) {

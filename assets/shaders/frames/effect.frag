@@ -8,23 +8,24 @@ out vec4 oColor;
 
 vec3 sourceAt(vec2 pixelsAway) { return textureLod(uSource, vUv + pixelsAway * uSourcePixel.xy, 0.0).rgb; }
 
-#ifdef SMOOTH_EDGES
-float brightnessAt(ivec2 pixel) {
-    ivec2 within = clamp(pixel, ivec2(0), ivec2(uSourcePixel.zw) - 1);
-    return texelFetch(uSource, within, 0).g;
-}
-
-// Blurs along an edge and never across it, which takes the steps out of it and leaves it sharp.
+#if defined(SAME_SIZE) && defined(SMOOTH_EDGES)
+// Blurs along an edge and never across it, which takes the steps out of it and leaves it sharp. It reads whole pixels
+// because those cost far less than blended samples.
 vec3 sourceColor() {
     const float kFaintestEdge = 0.04;
-    const float kReach = 0.6;
-    ivec2 pixel = ivec2(vUv * uSourcePixel.zw);
-    float rising = brightnessAt(pixel + ivec2(1, 1)) - brightnessAt(pixel - ivec2(1, 1));
-    float falling = brightnessAt(pixel + ivec2(1, -1)) - brightnessAt(pixel - ivec2(1, -1));
-    vec2 along = vec2(falling - rising, rising + falling);
-    float contrast = length(along);
-    along *= kReach * clamp(contrast / kFaintestEdge - 1.0, 0.0, 1.0) / (contrast + 1e-5);
-    return (sourceAt(along) + sourceAt(-along)) * 0.5;
+    const float kBlend = 0.6;
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    ivec2 low = max(pixel - 1, 0);
+    ivec2 high = min(pixel + 1, ivec2(uSourcePixel.zw) - 1);
+    vec3 left = texelFetch(uSource, ivec2(low.x, pixel.y), 0).rgb;
+    vec3 right = texelFetch(uSource, ivec2(high.x, pixel.y), 0).rgb;
+    vec3 below = texelFetch(uSource, ivec2(pixel.x, low.y), 0).rgb;
+    vec3 above = texelFetch(uSource, ivec2(pixel.x, high.y), 0).rgb;
+
+    vec2 slope = abs(vec2(right.g - left.g, above.g - below.g));
+    vec2 weight = slope * (kBlend / (slope.x + slope.y + kFaintestEdge));
+    return texelFetch(uSource, pixel, 0).rgb * (1.0 - weight.x - weight.y) +
+           ((left + right) * weight.y + (below + above) * weight.x) * 0.5;
 }
 #elif defined(SAME_SIZE)
 vec3 sourceColor() { return texelFetch(uSource, ivec2(gl_FragCoord.xy), 0).rgb; }

@@ -14,11 +14,6 @@ uniform sampler2D _BaseMap;
 uniform sampler2D _EmissionMap;
 uniform vec4 _EmissionColor;
 
-// For each light: its position and one over its squared range; the plane that fades its cone; its colour.
-const int kMaxLights = 4;
-uniform vec4 uLights[3 * kMaxLights];
-uniform int uLightCount;
-
 out vec4 oColor;
 
 struct Surface {
@@ -28,11 +23,15 @@ struct Surface {
 
 #pragma shader
 
+#ifdef MOVING_LIGHTS
+// For each light: its position and one over its squared range; the plane that fades its cone; its colour.
+uniform vec4 uLights[3 * MOVING_LIGHTS];
+
 vec3 movingLight() {
     // Light wraps a little past a surface's edge, which stands in for what the room would bounce back.
     const float kWrap = 0.3;
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < uLightCount; ++i) {
+    for (int i = 0; i < MOVING_LIGHTS; ++i) {
         vec4 place = uLights[3 * i];
         vec4 cone = uLights[3 * i + 1];
         vec3 toLight = place.xyz - vPosition;
@@ -45,6 +44,7 @@ vec3 movingLight() {
     }
     return sum;
 }
+#endif
 
 // Leaves everything below the knee alone and bends the rest so that it reaches white with no edge.
 vec3 rollOff(vec3 color) {

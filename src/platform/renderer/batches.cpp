@@ -11,7 +11,8 @@ constexpr std::array kDistanceBands{0.01f, 8.0f};
 constexpr Vec3 kGlowLight{1.3f};
 
 bool needsOwnCall(const DrawItem& item) {
-    return item.meshLasts && !item.probe && item.run.indexCount > kMostBatchedIndices && item.matrices.size() == 1 &&
+    if (!item.meshLasts || item.probe || item.role >= Role::SeeThrough) return false;
+    return item.run.indexCount > kMostBatchedIndices && item.matrices.size() == 1 &&
            !MeshTransform(item.matrices[0]).mirrors();
 }
 
@@ -46,16 +47,33 @@ void Batches::build(DrawList& list) {
     calls.clear();
     vertices.clear();
     indices.clear();
+    clusters_.dropOrphans();
     std::ranges::stable_sort(list.items(), {}, drawingOrder);
     for (const std::vector<const DrawItem*>& group : groupIntoCalls(list.items())) {
-        if (needsOwnCall(*group[0])) {
-            calls.push_back({group[0], false, group[0]->run});
-            continue;
-        }
+        const DrawItem& leader = *group[0];
         const auto first = uint32_t(indices.size());
-        for (const DrawItem* item : group) append(*item);
-        calls.push_back({group[0], true, {first, uint32_t(indices.size()) - first}});
+        const bool batched = !needsOwnCall(leader);
+        if (batched) {
+            for (const DrawItem* item : group) append(*item);
+            if (!leader.doubleSided) dropBackFaces(first, list.view());
+        } else {
+            const auto make = [&](MeshClusters& clusters) { clusters = MeshClusters(*leader.mesh); };
+            clusters_.of(*leader.mesh, make).appendVisible(indices, leader, list);
+        }
+        if (indices.size() > first) calls.push_back({&leader, batched, {first, uint32_t(indices.size()) - first}});
     }
+}
+
+void Batches::dropBackFaces(size_t firstIndex, const View& view) {
+    const Vec4 eye = view.eye();
+    size_t kept = firstIndex;
+    for (size_t i = firstIndex; i + 2 < indices.size(); i += 3) {
+        const auto corner = [&](size_t which) { return vertices[indices[i + which]].position; };
+        const Vec3 normal = cross(corner(1) - corner(0), corner(2) - corner(0));
+        if (dot(normal, Vec3(eye) - corner(0) * eye.w) <= 0) continue;
+        for (size_t which = 0; which < 3; ++which) indices[kept++] = indices[i + which];
+    }
+    indices.resize(kept);
 }
 
 void Batches::append(const DrawItem& item) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/renderer/draw_list.h"
+#include "platform/renderer/derived_cache.h"
+#include "platform/renderer/mesh_clusters.h"
 #include "platform/renderer/mesh_transform.h"
 
 namespace vant::rendering {
@@ -19,7 +20,7 @@ struct DrawCall {
     /// It gives the state, and for a call that is not batched also the mesh and its place.
     const DrawItem* item;
     bool batched;
-    /// Of the batches' indices, or of the mesh's.
+    /// Of the batches' indices. Those of a call that is not batched name the mesh's own vertices.
     Mesh::SubMesh run;
 };
 
@@ -35,7 +36,9 @@ public:
 
 private:
     void append(const DrawItem& item);
+    void dropBackFaces(size_t firstIndex, const View& view);
 
+    DerivedCache<MeshClusters> clusters_;
     std::vector<MeshTransform> transforms_;
 };
 

@@ -1,6 +1,5 @@
 #include "platform/renderer/draw_list.h"
 
-#include "platform/renderer/occlusion.h"
 #include "platform/renderer/stage.h"
 #include "platform/scene/object.h"
 
@@ -27,15 +26,14 @@ float strengthOn(const DrawItem& item, const PlacedLight& placed) {
 
 void DrawList::addScene() {
     gatherLights();
-    const Occlusion occlusion(view_, stage().occluders);
+    occlusion_.emplace(view_, stage().occluders);
     // By index, because painting a flat renderer may enable another.
     const std::vector<Renderer*>& renderers = stage().renderers;
     for (size_t i = 0; i < renderers.size(); ++i) {
         Renderer& renderer = *renderers[i];
         if (!view_.layers.has(renderer.object().layer())) continue;
         const Bounds box = renderer.bounds();
-        if (!view_.frames(box)) continue;
-        if (renderer.showsThroughWalls() || !occlusion.hides(box)) renderer.submit(*this);
+        if (renderer.showsThroughWalls() ? view_.frames(box) : shows(box)) renderer.submit(*this);
     }
     for (const Instances& instances : stage().instances) addInstances(instances);
     for (const Outline* outline : stage().outlines) addOutline(*outline);
@@ -103,7 +101,7 @@ void DrawList::addInstances(const Instances& instances) {
     for (const Mat4& matrix : instances.matrices) {
         DrawItem item;
         item.bounds = instances.mesh->bounds().transformed(matrix);
-        if (!view_.frames(item.bounds)) continue;
+        if (!(instances.material->alwaysOnTop ? view_.frames(item.bounds) : shows(item.bounds))) continue;
         item.mesh = instances.mesh.get();
         item.matrices = {&matrix, 1};
         item.probe = &instanceProbes_.emplace_back(bakedLightAt(item.bounds.center()));

@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "platform/renderer.h"
-#include "platform/renderer/view.h"
+#include "platform/renderer/occlusion.h"
 
 namespace vant::rendering {
 
@@ -79,6 +79,8 @@ public:
     // For renderers.
 
     const View& view() const { return view_; }
+    /// Whether part of the box may be in view and not behind an occluder.
+    bool shows(const Bounds& box) const { return view_.frames(box) && !(occlusion_ && occlusion_->hides(box)); }
     DrawItem itemFor(Renderer& renderer, const Mesh& mesh);
     /// Once for each material, with that material's sub-mesh.
     void add(DrawItem item, std::span<const MaterialPtr> materials);
@@ -102,6 +104,7 @@ private:
     const Material& materialFor(const FlatBrush& brush, FlatLook look);
 
     View view_;
+    std::optional<Occlusion> occlusion_;
     std::vector<DrawItem> items_;
     std::vector<PlacedLight> lights_;
 

@@ -23,7 +23,7 @@ private:
     bool forEachRow(const Occluder::Panel& panel, Visit visit) const;
     bool hidesFaces(const Bounds& box) const;
 
-    const View& view_;
+    View view_;
     /// Empty when nothing occludes.
     std::vector<float> nearness_;
 };

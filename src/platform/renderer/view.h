@@ -14,6 +14,8 @@ struct View {
 
     /// Whether part of the box may be within it.
     bool frames(const Bounds& box) const;
+    /// The point that it looks from, which for an orthographic view is infinitely far behind it.
+    Vec4 eye() const { return perspective ? Vec4(position, 1) : Vec4(-forward, 0); }
     /// How many metres it spans from bottom to top, as far away as the point.
     float heightAt(Vec3 point) const;
 

@@ -1,6 +1,7 @@
 #include "platform/window/display.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 namespace vant {
 namespace {
@@ -27,6 +28,15 @@ void chooseVideoDriver(bool offscreen) {
     }
 }
 
+/// A software driver takes and frees megabytes in every frame. If the heap handed them back to the system each time,
+/// getting them again would take longer than the drawing.
+void keepFreedMemory() {
+    constexpr int kKeptBytes = 32 << 20;
+    constexpr int kLargestHeapBlock = 8 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+}
+
 void describeContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -50,6 +60,7 @@ Display::VideoSystem::VideoSystem(bool offscreen) {
 }
 
 Display::Display(const WindowOptions& options) : video_(options.offscreen) {
+    keepFreedMemory();
     describeContext();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -8,6 +8,7 @@
 #include "platform/renderer/gl/frame_painter.h"
 #include "platform/renderer/stage.h"
 #include "platform/scheduler.h"
+#include "platform/ui.h"
 #include "platform/window/event_reader.h"
 
 namespace vant {
@@ -29,6 +30,8 @@ private:
     std::optional<bool> applied_;
 };
 
+bool isTextWanted() { return isTextKeyboardShown() || focusedControl().as<TextField>(); }
+
 float targetFrameSeconds() { return 1.0f / float(targetFrameRate()); }
 
 }  // namespace
@@ -39,7 +42,7 @@ struct Window::Parts {
     Display display;
     rendering::FramePainter painter;
     std::optional<EventReader> events;
-    Request keepAwake, verticalSync, mouseCapture, cursor;
+    Request keepAwake, verticalSync, mouseCapture, cursor, textEntry;
 };
 
 Window::Window(const WindowOptions& options) : parts_(std::make_unique<Parts>(options)) {}
@@ -99,6 +102,8 @@ void Window::applyRequests() {
     parts.verticalSync.update(device::usesVerticalSync(), SDL_GL_SetSwapInterval);
     parts.mouseCapture.update(input::isMouseCaptured(), [](bool on) { SDL_SetRelativeMouseMode(SDL_bool(on)); });
     parts.cursor.update(input::showsCursor(), SDL_ShowCursor);
+    // Left on during play, an input method would take the movement keys for the start of a word.
+    parts.textEntry.update(isTextWanted(), [](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); });
 }
 
 Image Window::screenshot() {

@@ -1,5 +1,7 @@
 #include "platform/renderer/gl/device.h"
 
+#include <bit>
+
 namespace vant::rendering {
 namespace {
 
@@ -10,6 +12,13 @@ template <class Layout>
 void describe(Attribute attribute, int floats, size_t offset) {
     glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(Layout), reinterpret_cast<void*>(offset));
+}
+
+/// The buffer's size only ever grows, because a driver allocates afresh for each new size.
+void refill(GLenum buffer, size_t& room, std::span<const std::byte> bytes) {
+    room = std::max(room, std::bit_ceil(bytes.size()));
+    glBufferData(buffer, room, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(buffer, 0, bytes.size(), bytes.data());
 }
 
 void setSampling(const TextureOptions& options) {
@@ -47,9 +56,8 @@ Device::Device() {
 
 void Device::beginFrame() {
     counts = {};
-    const auto isOrphaned = [](const auto& entry) { return entry.second.original.expired(); };
-    std::erase_if(textures_, isOrphaned);
-    std::erase_if(meshes_, isOrphaned);
+    textures_.dropOrphans();
+    meshes_.dropOrphans();
 }
 
 Texture& Device::window(Vec2 size) {
@@ -58,12 +66,11 @@ Texture& Device::window(Vec2 size) {
 }
 
 Device::TextureCopy& Device::copyOf(const Texture& texture) {
-    TextureCopy& copy = textures_[texture.identity().get()];
-    glBindTexture(GL_TEXTURE_2D, copy.texture.name());
-    if (std::exchange(copy.revision, texture.revision()) != texture.revision()) {
-        copy.original = texture.identity();
+    TextureCopy& copy = textures_.of(texture, [&](TextureCopy& stale) {
+        glBindTexture(GL_TEXTURE_2D, stale.texture.name());
         uploadPixels(texture);
-    }
+    });
+    glBindTexture(GL_TEXTURE_2D, copy.texture.name());
     return copy;
 }
 
@@ -114,13 +121,10 @@ void Device::bindTexture(int unit, const Texture* texture) {
 }
 
 template <class Layout>
-void Device::upload(MeshCopy& copy, const std::vector<Layout>& vertices, std::span<const uint32_t> indices,
-                    GLenum usage) {
+void Device::describeLayout(VertexCopy& copy) {
     glBindVertexArray(copy.layout.name());
-    glBindBuffer(GL_ARRAY_BUFFER, copy.vertices.name());
-    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Layout), vertices.data(), usage);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices.name());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), usage);
+    glBindBuffer(GL_ARRAY_BUFFER, copy.buffer.name());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.name());
     describe<Layout>(kPosition, 3, offsetof(Layout, position));
     describe<Layout>(kNormal, 3, offsetof(Layout, normal));
     describe<Layout>(kUv, 2, offsetof(Layout, uv));
@@ -129,19 +133,21 @@ void Device::upload(MeshCopy& copy, const std::vector<Layout>& vertices, std::sp
 }
 
 void Device::bindMesh(const Mesh& mesh) {
-    MeshCopy& copy = meshes_[mesh.identity().get()];
+    VertexCopy& copy = meshes_.of(mesh, [&](VertexCopy& stale) {
+        describeLayout<Vertex>(stale);
+        glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(Vertex), mesh.vertices.data(), GL_STATIC_DRAW);
+    });
     glBindVertexArray(copy.layout.name());
-    if (std::exchange(copy.revision, mesh.revision()) == mesh.revision()) return;
-    copy.original = mesh.identity();
-    upload(copy, mesh.vertices, mesh.indices, GL_STATIC_DRAW);
 }
 
 void Device::uploadBatches(const Batches& batches) {
-    upload(batches_, batches.vertices, batches.indices, GL_STREAM_DRAW);
+    describeLayout<BatchVertex>(batchVertices_);
     describe<BatchVertex>(kLight, 3, offsetof(BatchVertex, light));
+    refill(GL_ARRAY_BUFFER, batchVertexRoom_, std::as_bytes(std::span(batches.vertices)));
+    refill(GL_ELEMENT_ARRAY_BUFFER, indexRoom_, std::as_bytes(std::span(batches.indices)));
 }
 
-void Device::bindBatches() { glBindVertexArray(batches_.layout.name()); }
+void Device::bindBatches() { glBindVertexArray(batchVertices_.layout.name()); }
 
 void Device::drawTriangles(Mesh::SubMesh run) {
     glDrawElements(GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <unordered_map>
 
 #include "platform/renderer/batches.h"
 #include "platform/renderer/draw_counts.h"
@@ -37,30 +36,29 @@ public:
     void drawCover();
 
 private:
-    struct Copy {
-        std::weak_ptr<const void> original;
-        uint32_t revision = 0;
-    };
-    struct TextureCopy : Copy {
+    struct TextureCopy {
         TextureHandle texture;
         FramebufferHandle framebuffer;
         RenderbufferHandle depth;
     };
-    struct MeshCopy : Copy {
+    struct VertexCopy {
         VertexArrayHandle layout;
-        BufferHandle vertices;
-        BufferHandle indices;
+        BufferHandle buffer;
     };
 
     /// Leaves it bound to the active unit.
     TextureCopy& copyOf(const Texture& texture);
+    /// Leaves its layout and its buffer bound.
     template <class Layout>
-    static void upload(MeshCopy& copy, const std::vector<Layout>& vertices, std::span<const uint32_t> indices,
-                       GLenum usage);
+    void describeLayout(VertexCopy& copy);
 
-    std::unordered_map<const void*, TextureCopy> textures_;
-    std::unordered_map<const void*, MeshCopy> meshes_;
-    MeshCopy batches_;
+    DerivedCache<TextureCopy> textures_;
+    DerivedCache<VertexCopy> meshes_;
+    VertexCopy batchVertices_;
+    /// All triangles are drawn through this one buffer.
+    BufferHandle indices_;
+    size_t batchVertexRoom_ = 0;
+    size_t indexRoom_ = 0;
     VertexArrayHandle noVertices_;
     Texture white_{Image(1, 1, colors::white), kPlainPicture};
     Texture window_{1, 1};

@@ -1,5 +1,7 @@
 #include "platform/renderer/gl/surface_pass.h"
 
+#include <fmt/core.h>
+
 #include <bit>
 
 #include "platform/scheduler.h"
@@ -58,7 +60,7 @@ ProgramRecipe recipeFor(const DrawState& state) {
     recipe.define("BASE_MAP", hasTexture(kBaseMap));
     recipe.define("EMISSION_MAP", hasTexture(kEmissionMap));
     recipe.define(state.lightMap ? "LIGHT_MAP" : "PROBE_LIGHT", material.lit);
-    recipe.define("MOVING_LIGHTS", state.lights != 0);
+    if (state.lights) recipe.define(fmt::format("MOVING_LIGHTS {}", std::popcount(state.lights)));
     recipe.define("CUTOUT", material.blend == Material::Blend::Cutout);
     recipe.defineKeywords(material);
     return recipe;
@@ -98,7 +100,6 @@ void setLights(const Program& program, std::span<const PlacedLight> lights, uint
         }
         packed.insert(packed.end(), {place, cone, light->color.rgba() * light->intensity});
     }
-    program.set("uLightCount", std::popcount(chosen));
     program.set("uLights", packed);
 }
 
