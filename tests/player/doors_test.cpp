@@ -42,7 +42,7 @@ TEST_F(Doors, AHingedDoorSwingsAwayFromThePlayer) {
             standAt(kDoorway + kForward * side * 1.5f);
             use(doorway.handle);
             EXPECT_NEAR(secondsUntil([&] { return !doorway.door.isClosed; }), 0.5f, 0.05f);
-            EXPECT_NEAR(doorway.door.MiBox->bounds().center().z, kDoorway.z - side * 0.5f, 0.01f);
+            EXPECT_NEAR(doorway.door.MiBox->bounds().center().z, kDoorway.z - side * 0.6f, 0.01f);
             EXPECT_EQ(doorway.handle.interactionString, translate("DOORCLOSE"));
             doorway.door.DoorPlayer();
             stepSeconds(0.6f);
@@ -53,7 +53,7 @@ TEST_F(Doors, AHingedDoorSwingsAwayFromThePlayer) {
 }
 
 TEST_F(Doors, ALockedDoorBarsPlayerAndPathsUntilAStoredKeyOpensIt) {
-    addWallWithGap(1);
+    addWallWithGap(1.2f);
     const auto doorway = addDoor(kDoorway, {.key = KEY1, .usesUpKey = true});
     use(doorway.handle);
     EXPECT_FALSE(walksThrough());
@@ -193,7 +193,7 @@ TEST_F(Hiding, ADockHidesHimUntilHeComesOutWhereHeWentIn) {
 
 TEST_F(Hiding, MovingFromDockToDockFreesTheFirstAndStillLeadsOut) {
     InteractableDockScript& first = addDeskHideout({{0, 0, 1.6f}, {0, 90, 0}});
-    InteractableDockScript& second = addSeat({1.5f, 0, 1.6f});
+    InteractableDockScript& second = addSeat({1.8f, 0, 1.6f});
     for (const auto* dock : {&first, &second}) {
         use(*dock);
         stepSeconds(1);

@@ -304,6 +304,8 @@ TEST_F(Holding, TheGunFiresReloadsAndKeepsItsButtonsThroughACutscene) {
     use(addGun(kAhead, *kit.gun));
     EXPECT_TRUE(game->conHunter);
     aimAtNothing();
+    // Invisible, he is solid to his own shots.
+    hands::press(Key::V);
     hands::press(MouseButton::Left);
     hands::moveMouseBy({200, 0});
     EXPECT_NEAR(secondsUntil([&] { return showsHint("secre1"); }), 0.4f, 0.1f);

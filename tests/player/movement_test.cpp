@@ -159,7 +159,10 @@ TEST_F(Movement, HypnosisNarrowsTheViewAndSlowsHimUntilItEnds) {
 TEST_F(Movement, TheSprayWorksAgainAfterACatchCutItShort) {
     kit.movement->Paralizando();
     stepSeconds(1);
+    game->NoMiraNoMueve();
     kit.health->TakeDamage(true);
+    stepFrames(2);
+    game->SiMiraSiMueve();
     EXPECT_FALSE(kit.movement->conSpray);
 
     kit.movement->Paralizando();

@@ -80,7 +80,7 @@ Shapes doorFrame(Vec2 size, uint32_t color) {
 
 Shapes statusLamps(Vec2 size, uint32_t color) {
     Shapes s;
-    s.glow(color).box({0, size.y + 0.03f, 0}, {0.3f, 0.04f, kFrameDepth + 0.03f}, 0.008f);
+    s.glow(color).box({0, size.y + 0.03f, 0}, {0.3f, 0.04f, kFrameDepth + 0.08f}, 0.008f);
     return s;
 }
 

@@ -20,9 +20,9 @@ constexpr float kSecondsLeftOpenByEnemies = 5;
 constexpr uint32_t kLockedLamp = 0xff3b2e;
 constexpr uint32_t kFreeLamp = 0x46e878;
 
-Object& placeDoorway(std::string name, const Placement& at, Vec2 size, uint32_t frameColor) {
+Object& placeDoorway(std::string name, const Placement& at, const DoorOptions& options) {
     Object& root = placeObject(std::move(name), at);
-    showModel(root, doorFrame(size, frameColor));
+    if (options.framed) showModel(root, doorFrame(options.size, options.look == DoorLook::Wood ? 0x4a2c19 : 0x4b5058));
     return root;
 }
 
@@ -91,7 +91,7 @@ Doorway<Puerta> addDoor(const Placement& at, const DoorOptions& options) {
     const Wiring wiring;
     const bool isMetal = options.look == DoorLook::Metal || options.look == DoorLook::Security;
     const Vec2 size = options.size;
-    Object& root = placeDoorway("Doorway", at, size, options.look == DoorLook::Wood ? 0x4a2c19 : 0x4b5058);
+    Object& root = placeDoorway("Doorway", at, options);
     const float side = options.hingeOnRight ? 1 : -1;
     Object& leaf = root.addChild("Door", {side * size.x / 2, 0, 0}, euler(0, options.hingeOnRight ? 180 : 0, 0));
     showLeaf(leaf, options.look, size);
@@ -117,7 +117,7 @@ Doorway<PuertaSimple> addSlidingDoor(const Placement& at, const DoorOptions& opt
     using enum PuertaSimple::eDoorState;
     const Wiring wiring;
     const Vec2 size = options.size;
-    Object& root = placeDoorway("SlidingDoor", at, size, 0x33383f);
+    Object& root = placeDoorway("SlidingDoor", at, options);
     Animator& animator = addSlidingPanels(root, size, 0xe2b422, 3);
     Object& grip = root.addChild("DoorHandle");
     auto& gripBox = grip.add<BoxCollider>(Vec3(size, 0.2f), Vec3(0, size.y / 2, 0));
@@ -152,7 +152,7 @@ Doorway<PuertaSimple> addSlidingDoor(const Placement& at, const DoorOptions& opt
 OpenCloseDoor& addGate(const Placement& at, int level, Ref<GestorCables> cards, Vec2 size) {
     constexpr uint32_t kStripes[] = {0xd8dde2, 0x35b558, 0xe2b422};
     const Wiring wiring;
-    Object& root = placeDoorway("Gate", at, size, 0x33383f);
+    Object& root = placeObject("Gate", at);
     addSlidingPanels(root, size, kStripes[level], 0.45f);
     root.add<AudioSource>().clip = "DoorSlide";
 

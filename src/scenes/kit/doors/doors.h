@@ -21,7 +21,9 @@ struct DoorOptions {
     std::string refusal;
     bool usesUpKey = false;
     DoorLook look = DoorLook::Office;
-    Vec2 size{1, 2.1f};  ///< Of the doorway.
+    Vec2 size{1.2f, 2.2f};  ///< Of the doorway.
+    /// For a bare opening. A level's doorways come with a frame.
+    bool framed = false;
     bool hingeOnRight = false;
     /// Enemies open it even while it is locked, and leave it open.
     bool bossHasKey = false;

@@ -101,7 +101,7 @@ InteractableDockScript& addDock(const Placement& at, const DockOptions& options)
 }
 
 InteractableDockScript& addDeskHideout(const Placement& at) {
-    return addDock(at, {.prompt = "Hide/underDesk", .size = {0.9f, 0.66f, 1.2f}});
+    return addDock(at, {.prompt = "Hide/underDesk", .size = {1.2f, 0.82f, 1.3f}});
 }
 
 InteractableDockScript& addSeat(const Placement& at) {

@@ -20,7 +20,7 @@ struct DockOptions {
 };
 /// An invisible dock. Enemies ignore him while he is in it.
 InteractableDockScript& addDock(const Placement& at, const DockOptions& options);
-/// For the knee space of one of the level's desks. Its box reaches 0.6 m out in front of `at`.
+/// For the knee space of one of the level's desks. Its box reaches 0.65 m out in front of `at`.
 InteractableDockScript& addDeskHideout(const Placement& at);
 /// For one of the level's chairs.
 InteractableDockScript& addSeat(const Placement& at);

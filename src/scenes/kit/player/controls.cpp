@@ -25,7 +25,6 @@ constexpr int kControlsOrder = 0;
 constexpr float kLargeButton = 104;
 constexpr float kSmallButton = 68;
 constexpr float kStickRange = 62;
-constexpr float kShotStart = 0.45f;
 
 /// Tells the look action about a dragging finger, which takes the view back from a gamepad and works on a desktop too.
 class LookFeed : public VirtualControl, public DragTarget {
@@ -149,12 +148,7 @@ public:
         Object& fire = addGunFace("Fire", Icon::Crosshair, MouseButton::Left, PadButton::RightTrigger);
         auto& trigger = fire.add<MyVirtualButton>();
         trigger.takesFocus = false;
-        trigger.OnPressEvent.add(gun, [&gun] {
-            const Object& view = gun.camControl->object();
-            for (Object* shot : std::vector(gun.firePoint->children())) shot->setParent({});
-            gun.firePoint->setPose({view.position() + view.forward() * kShotStart, view.rotation()});
-            gun.Disparo();
-        });
+        trigger.OnPressEvent.add(gun, [&gun] { fireFromView(gun); });
         gun.btnDisparo = kit_.touchActions->btnDisparo = fire;
         gun.btnReload = kit_.touchActions->btnReload = addReloadButton("Reload");
         gun.btnReloadM1 = addReloadButton("MissionReload");

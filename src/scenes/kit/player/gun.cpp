@@ -13,6 +13,8 @@ namespace {
 
 constexpr Color kCharge = Color::hex(0x4fe3ff);
 constexpr float kShotRadius = 0.09f;
+/// From the camera to just outside his body.
+constexpr float kShotStart = 0.65f;
 
 Template burstOfSparks(std::string name, Vec3 aim, float cone, int count, float size) {
     return {std::move(name), [=](Object& effect) {
@@ -58,6 +60,15 @@ void buildShot(Object& shot) {
 }
 
 }  // namespace
+
+void fireFromView(Disparando& gun) {
+    const Object& view = gun.camControl->object();
+    const Ray aim{view.position(), view.forward()};
+    const auto obstacle = castRay(aim, kShotStart, LayerMask::allBut({layers::Hidden}), Triggers::Ignore);
+    for (Object* earlierShot : std::vector(gun.firePoint->children())) earlierShot->setParent({});
+    gun.firePoint->setPose({aim.at(obstacle ? obstacle->distance - kShotRadius : kShotStart), view.rotation()});
+    gun.Disparo();
+}
 
 void addGunMechanism(PlayerKit& kit) {
     Object& rig = kit.camera->object();

@@ -10,6 +10,8 @@ void addActionMap(PlayerKit& kit);
 void addGameMenu(PlayerKit& kit);
 void addHud(PlayerKit& kit);
 void addGunMechanism(PlayerKit& kit);
+/// Brings the fire point in front of the camera, and fires.
+void fireFromView(Disparando& gun);
 void addControls(PlayerKit& kit, const PlayerOptions& options);
 
 }  // namespace vant
