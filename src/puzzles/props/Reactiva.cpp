@@ -47,7 +47,7 @@ Routine Reactiva::Reactivo() {
 
     michildren->setActive(true);
     object().setPose({posInicio, euler(kRestingAngles)});
-    moveToLayer(layers::ExamineObject);
+    moveToLayer(layers::PickupObject);
     setPresent(true);
     co_await seconds(0.5f);
 
