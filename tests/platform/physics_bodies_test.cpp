@@ -236,6 +236,46 @@ TEST_F(Bodies, ACarClimbsARampAndStaysParkedOnIt) {
     EXPECT_GT(car.object().position().y, 1);
 }
 
+TEST_F(Bodies, AnyChangeInTheMiddleOfAPileUpIsSafeAndLeavesNoContactOpen) {
+    addCell();
+    Object& zone = block("Zone", kUp, {6, 2, 6});
+    zone.get<Collider>()->setTrigger(true);
+    const auto& log = zone.add<ContactLog>();
+    Refs<Object> things;
+    const auto any = [&] { return things[chance().integer(0, int(things.size()))]; };
+    for (int step = 0; step < 1500; ++step) {
+        std::erase(things, nullptr);
+        if (things.size() < 20) {
+            for (const Ref<Body>& bone : addRagdoll(kUp * 2.0f)) things.push_back(bone->object());
+            things.push_back(addItem(step, kUp * 3.0f).object());
+        }
+        const Ref<Object> thing = any(), other = any();
+        const Ref<Body> body = thing->get<Body>();
+        const Ref<Collider> collider = thing->get<Collider>();
+        switch (chance().integer(0, 12)) {
+            case 0: destroy(thing); break;
+            case 1: destroyComponent(body); break;
+            case 2: thing->setActive(!thing->isActiveSelf()); break;
+            case 3: collider->enabled = !collider->enabled; break;
+            case 4: collider->setTrigger(!collider->isTrigger()); break;
+            case 5: thing->setParent(other->isWithin(*thing) ? nullptr : other); break;
+            case 6: thing->setLocalScale(Vec3(chance().between(0.8f, 1.2f))); break;
+            case 7: thing->setPosition(kUp * 2.0f + chance().insideUnitSphere()); break;
+            default:
+                if (body) body->setKinematic(!body->isKinematic());
+        }
+        stepFrames();
+        for (const Ref<Object>& each : things) ASSERT_TRUE(!each || std::isfinite(length(each->position())));
+    }
+    for (const Ref<Object>& thing : things) destroy(thing);
+    stepFrames();
+    const auto count = [&](const char* what) {
+        return std::ranges::count_if(log.lines, [&](const std::string& line) { return line.starts_with(what); });
+    };
+    EXPECT_GT(count("enter"), 100);
+    EXPECT_EQ(count("exit"), count("enter"));
+}
+
 TEST_F(Bodies, TwoRunsEndInExactlyTheSameState) {
     const auto play = [&] {
         restartWorld();
