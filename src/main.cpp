@@ -145,7 +145,7 @@ void play(Options options) {
     }
 
     Window window(options.window);
-    if (!openSpeakers()) logInfo("There is no sound device, so the game is silent");
+    openSpeakers();
     loadScene(options.scene);
     options.frames ? window.playFrames(*options.frames) : window.play();
 

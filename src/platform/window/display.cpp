@@ -85,3 +85,11 @@ Vec2 Display::sizeInUnits() const {
 }
 
 }  // namespace vant
+
+#ifdef __SANITIZE_ADDRESS__
+// The leak check is for our own memory. Unloading a driver would orphan all that its globals hold and leave no name to
+// tell it by, so under the sanitizer libraries stay loaded. The desktop's message bus has a leak of its own.
+extern "C" int dlclose(void*) { return 0; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
