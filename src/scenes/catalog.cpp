@@ -2,10 +2,14 @@
 
 #include "common/scene_names.h"
 #include "platform/scene_loading.h"
+#include "scenes/office/office.h"
 #include "scenes/showroom.h"
 
 namespace vant {
 
-void registerGameScenes() { registerScene({sceneNames::MainMenu, buildShowroom}); }
+void registerGameScenes() {
+    registerScene({sceneNames::MainMenu, buildShowroom});
+    registerScene({sceneNames::Escena, buildOffice});
+}
 
 }  // namespace vant

@@ -107,7 +107,7 @@ void addHintsPanel(LevelStage& stage) {
 
     // The game manager switches the outer object; the button itself waits for the level's first hint.
     stage.game->botonVideo = stage.player.controls->addChild("HintsButton");
-    Button& open = addControlButton(*stage.game->botonVideo, "Hints", Icon::Bulb, "Stage/hints", Key::H, PadButton::Up);
+    Button& open = addControlButton(*stage.game->botonVideo, "Hints", Icon::Bulb, "Stage/hints", Key::I, PadButton::Up);
     at(open, anchor::topLeft, {24, -24}).object().setActive(false);
     open.clicked.add(adverts, &AdsGestion::RemoAviso);
     open.clicked.add(adverts, &AdsGestion::MostrarPistas);

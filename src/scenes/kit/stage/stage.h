@@ -10,7 +10,7 @@
 //
 //                      keyboard and mouse    gamepad
 //     skip             Space                 south
-//     hints            H                     up
+//     hints            I                     up
 //     photo camera     X                     left
 //     shutter          left button           right trigger
 //     elevator boost   B                     right

@@ -1,0 +1,49 @@
+#include "scenes/office/office.h"
+
+#include "common/layers.h"
+#include "platform/renderer/lighting.h"
+#include "player/core/TarnCore.h"
+#include "scenes/kit/stage/cutscenes.h"
+#include "scenes/office/office_scene.h"
+
+namespace vant {
+
+namespace {
+
+void addTeleportPoints(const Office& office) {
+    TarnCore& core = *office.stage.player.core;
+    core.puntPasillo = addStandingPoint("Corridor", office.at("corridor"));
+    core.puntOutPasillo = addStandingPoint("CorridorExit", office.at("corridor-exit"));
+    core.puntMeet = addStandingPoint("Meeting", office.at("meeting"));
+}
+
+}  // namespace
+
+Placement Office::at(std::string_view marker, Vec3 offset) const {
+    const Marker& place = level.marker(marker);
+    return Pose{place.pointAt(offset), place.rotation};
+}
+
+std::vector<Placement> Office::allAt(std::string_view family) const {
+    std::vector<Placement> places;
+    for (const Marker& marker : level.markers(family)) places.emplace_back(marker.pose());
+    return places;
+}
+
+void buildOffice() {
+    Level& level = loadLevel("office", {.floors = {layers::Suelo}});
+    haze() = {.enabled = true, .start = 6, .end = 60};
+    Office office{level, addStage({.player = {.start = level.marker("start").pose()}, .kind = LevelKind::Office})};
+    addTeleportPoints(office);
+
+    addDoors(office);
+    addHidingPlaces(office);
+    addWorkers(office);
+    addBoss(office);
+    addCoffeeQuest(office);
+
+    addIntro(office);
+    addDeathCutscene(office.stage, Character::OfficeBoss);
+}
+
+}  // namespace vant
