@@ -38,6 +38,8 @@ void buildOffice() {
 
     addDoors(office);
     addHidingPlaces(office);
+    addLooseThings(office);
+    addLightBeams(office);
     addWorkers(office);
     addBoss(office);
     addCoffeeQuest(office);

@@ -30,6 +30,7 @@ struct Office {
     /// The hinged doors, by their marker's name without "door.".
     std::map<std::string, Doorway<Puerta>> doors;
     std::vector<OfficeWorker> workers;
+    Refs<Object> lightBeams;
     Ref<JumpBoss> boss;
     Ref<InteractableInventoryItemScript> securityPass;
 
@@ -41,6 +42,8 @@ struct Office {
 
 void addDoors(Office& office);
 void addHidingPlaces(Office& office);
+void addLooseThings(Office& office);
+void addLightBeams(Office& office);
 void addWorkers(Office& office);
 void addBoss(Office& office);
 void addCoffeeQuest(Office& office);
