@@ -60,6 +60,7 @@ public:
     const std::vector<std::string>& lightings() const;
     /// Every state lays its maps out alike, so a renderer keeps its index and its place in them.
     std::vector<LightMap> lightMapsOf(std::string_view lighting) const;
+    std::vector<LightProbeGrid> probesOf(std::string_view lighting) const;
     /// Installs that state's light maps and probes.
     void setLighting(std::string_view lighting);
 

@@ -59,11 +59,15 @@ std::vector<LightMap> Level::lightMapsOf(std::string_view lighting) const {
     return maps;
 }
 
-void Level::setLighting(std::string_view lighting) {
+std::vector<LightProbeGrid> Level::probesOf(std::string_view lighting) const {
     const size_t index = lightingIndex(lighting);
     std::vector<LightProbeGrid> grids;
     for (const LevelRoom& room : data_->rooms) grids.push_back(room.lights[index].probes);
-    setLightProbes(std::move(grids));
+    return grids;
+}
+
+void Level::setLighting(std::string_view lighting) {
+    setLightProbes(probesOf(lighting));
     setLightMaps(lightMapsOf(lighting));
 }
 
