@@ -98,7 +98,7 @@ room b 4,0 4,6 texel=2
     const auto firstHit = [](Vec3 from, Vec3 towards) { return castRay({from, towards}).value(); };
     EXPECT_NEAR(firstHit({2, 0.5f, 1}, kRight).point.x, 7.9f, 1e-3f);
     EXPECT_NEAR(firstHit({2, 1.5f, 1}, kRight).point.x, 3.9f, 1e-3f);
-    EXPECT_NEAR(firstHit({2, 1.5f, 4}, kRight).point.x, 4, 0.05f);
+    EXPECT_NEAR(firstHit({2, 1.5f, 4}, kRight).point.x, 3.9f, 1e-3f) << "a window is glazed";
     EXPECT_EQ(firstHit({2, 1, 1}, kDown).object().layer(), 11);
     EXPECT_EQ(firstHit({2, 1, 1}, kDown).object().tag, "Ground");
     EXPECT_EQ(firstHit({1, 2, 4}, kDown).object().layer(), 13);
