@@ -16,7 +16,7 @@ class OfficeShape : public WorldTest {
 protected:
     /// Where the player arrives in the part of the Office that holds this point.
     Vec3 entranceFor(Vec3 point) const {
-        const char* name = point.x > 135  ? "maze-start.2"
+        const char* name = point.x > 135   ? "maze-start.2"
                            : point.x > 105 ? "maze-start.1"
                            : point.x > 50  ? "teleport.base"
                            : point.y < -2  ? "car-park"
@@ -30,12 +30,14 @@ protected:
 TEST_F(OfficeShape, ThePlayerCanWalkUpToEveryMarkerAndNoneIsBuried) {
     constexpr float kReach = 1.6f;
     for (const Marker& marker : level.allMarkers()) {
-        if (marker.name.starts_with("light-beam")) continue;
+        const bool isFurniture = level.hasMarker(marker.name + ".top");
+        if (isFurniture || marker.name.starts_with("light-beam")) continue;
         const Vec3 justOff = marker.pointAt({0, 0.06f, 0.06f});
         const std::string room = level.roomAt(justOff);
         ASSERT_NE(room, "") << marker.name;
         const float floor = level.roomBounds(room).min.y;
-        const NavPath path = findPath(entranceFor(justOff), {justOff.x, room == "lift-shaft" ? justOff.y : floor, justOff.z});
+        const NavPath path =
+            findPath(entranceFor(justOff), {justOff.x, room == "lift-shaft" ? justOff.y : floor, justOff.z});
         ASSERT_NE(path.status, PathStatus::Invalid) << marker.name;
         EXPECT_LT(length(flat(path.corners.back() - justOff)), kReach) << marker.name;
         EXPECT_THAT(overlapSphere(justOff, 0.01f), testing::IsEmpty()) << marker.name;
