@@ -86,7 +86,7 @@ private:
 
 InteractableDockScript& addDock(const Placement& at, const DockOptions& options) {
     const Wiring wiring;
-    Object& place = placeObject("Dock", at);
+    Object& place = placeObject(options.prompt, at);
     place.add<BoxCollider>(options.size, Vec3(0, options.size.y / 2, 0)).setTrigger(true);
     auto& dock = place.add<InteractableDockScript>();
     dock.interactionString = options.prompt;
@@ -101,7 +101,11 @@ InteractableDockScript& addDock(const Placement& at, const DockOptions& options)
 }
 
 InteractableDockScript& addDeskHideout(const Placement& at) {
-    return addDock(at, {.prompt = "Hide/underDesk", .size = {1.2f, 0.82f, 1.3f}});
+    InteractableDockScript& dock = addDock(at, {.prompt = "Hide/underDesk", .size = {1.4f, 0.86f, 1.1f}});
+    // Out from under the top, so that it is seen from above, and not through the desk's back.
+    BoxCollider& box = *dock.object().get<BoxCollider>();
+    box.setCenter(box.center() + kForward * 0.25f);
+    return dock;
 }
 
 InteractableDockScript& addSeat(const Placement& at) {

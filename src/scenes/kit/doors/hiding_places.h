@@ -18,9 +18,9 @@ struct DockOptions {
     std::string leaveHint = "Hide/comeOut";
     std::string sound = "Cloth";
 };
-/// An invisible dock. Enemies ignore him while he is in it.
+/// An invisible dock, named after its prompt. Enemies ignore him while he is in it.
 InteractableDockScript& addDock(const Placement& at, const DockOptions& options);
-/// For the knee space of one of the level's desks. Its box reaches 0.65 m out in front of `at`.
+/// For the knee space of one of the level's desks. Its box reaches 0.8 m out in front of `at`.
 InteractableDockScript& addDeskHideout(const Placement& at);
 /// For one of the level's chairs.
 InteractableDockScript& addSeat(const Placement& at);

@@ -128,6 +128,8 @@ public:
                           "Interact", &TouchActions::DoGetAction);
         hud.dropitemHint = addHintButton(addFace(kit_.throwButton->addChild("Hint"), "Throw", Icon::Throw, {-172, 172}),
                                          "Drop", &TouchActions::DejarObjeto);
+        // It can show before the HUD has ever given it a text.
+        hud.dropitemHint->hintText->setKey("Hud/throw");
         hud.unDockHint = addHintButton(addFace(corner_->addChild("Hint"), "GetUp", Icon::Door, {-50, 312}), "Close",
                                        &TouchActions::Levantate);
 

@@ -1,0 +1,108 @@
+#include "common/layers.h"
+#include "common/preference_keys.h"
+#include "common/scene_names.h"
+#include "enemies/director/GestorIA.h"
+#include "enemies/machine/StateController.h"
+#include "flow/game/GameGestor.h"
+#include "platform/level.h"
+#include "platform/preferences.h"
+#include "platform/scene_loading.h"
+#include "player/core/TarniPlayer.h"
+#include "player/doors/Puerta.h"
+#include "player/interaction/InteractableDockScript.h"
+#include "player/interaction/InteractionManagerScript.h"
+#include "playthrough/player/playthrough.h"
+
+namespace vant {
+namespace {
+
+/// What a player does all day in the Office, with each kind of device.
+class Everyday : public Playthrough, public testing::WithParamInterface<Controls> {
+protected:
+    void startOffice(int difficulty) {
+        launch(GetParam());
+        prefs::setInt(prefKeys::Dificil, difficulty);
+        loadScene(sceneNames::Escena);
+        waitForScene(sceneNames::Escena);
+        choose("Skip");
+        waitForControl();
+    }
+
+    static Ref<Object> held() { return InteractionManagerScript::Instance->currentHeldObject; }
+    static Puerta& door(const std::string& name) { return *findObject("door." + name)->getInChildren<Puerta>(); }
+    static const Level& level() { return *findComponent<Level>(); }
+    static Vec3 middleOf(const char* room) { return flat(level().roomBounds(room).center()); }
+    static Vec3 boss() { return GestorIA::Instance->Boss->object().position(); }
+    static bool isCaught() { return GameGestor::Instance->enemigoSucces; }
+};
+
+TEST_P(Everyday, NotesThingsKeysAndDoors) {
+    startOffice(0);
+    snapshot("start");
+    use("Office/note/start");
+    waitForText("Office/note/start/body");
+    snapshot("note");
+    choose("Close");
+
+    use("Mug");
+    const Ref<Object> mug = held();
+    ASSERT_TRUE(mug);
+    stepSeconds(0.3f);
+    snapshot("mug");
+    press(Verb::Use);
+    EXPECT_FALSE(held()) << "put back";
+    use(mug);
+    walkTo(middleOf("corridor-north"));
+    throwAt(feet() + Vec3(5, 0.5f, 0));
+    stepSeconds(3);
+    EXPECT_GT(distance(mug->position(), feet()), 2);
+
+    store("KEYALMACEN");
+    approach(door("store"));
+    snapshot("locked-door");
+    press(Verb::Use);
+    walkTo(middleOf("store-room"), 2);
+    EXPECT_EQ(level().roomAt(feet() + kUp), "store-room");
+}
+
+TEST_P(Everyday, TheBossPassesWhoeverHidesOrUsesTheEye) {
+    startOffice(2);
+    persist([&] { use("Hide/underDesk"); });
+    waitUntil(
+        "the boss to come near", [&] { return distance(boss(), feet()) < 5; }, 240);
+    snapshot("under-the-desk");
+    ASSERT_FALSE(stepUntil(isCaught, 10));
+
+    press(Verb::GetUp);
+    press(Verb::Eye);
+    stepSeconds(1);
+    crouch(false);
+    walkTo(boss(), 1);
+    face(boss() + kUp * 1.6f);
+    snapshot("invisible");
+    EXPECT_FALSE(stepUntil(isCaught, 10));
+}
+
+TEST_P(Everyday, TheBossOpensAShutDoorAndMissesWhoeverIsBehindTheCurtain) {
+    startOffice(2);
+    const auto isInKitchen = [] { return level().roomAt(boss() + kUp) == "kitchen"; };
+    const auto curtains = level().markers("curtain");
+    const Marker curtain =
+        *std::ranges::find(curtains, "kitchen", [](const Marker& each) { return level().roomAt(each.position + kUp); });
+    press(Verb::Eye);
+    walkTo(curtain.pointAt({0, 0, -0.45f}), 0.15f);
+    waitUntil("the eye to wear off", [] { return TarniPlayer::Instance->object().layer() == layers::Player; });
+    ASSERT_TRUE(door("kitchen-south").isClosed);
+
+    waitUntil(
+        "the boss to open it", [] { return !door("kitchen-south").isClosed; }, 400);
+    stepSeconds(2);
+    waitUntil("him to walk on", [&] { return (!isInKitchen() && distance(boss(), feet()) > 10) || isCaught(); });
+    EXPECT_FALSE(isCaught());
+}
+
+INSTANTIATE_TEST_SUITE_P(Office, Everyday,
+                         testing::Values(Controls::KeyboardAndMouse, Controls::Gamepad, Controls::Touch));
+
+}  // namespace
+}  // namespace vant
