@@ -20,5 +20,3 @@ foreach(part Recast Detour DetourTileCache DetourCrowd)
     find_library(${part}_LIBRARY ${part} REQUIRED)
     target_link_libraries(recast INTERFACE ${${part}_LIBRARY})
 endforeach()
-
-find_file(LETTERING_FONT Inter-ExtraBold.otf PATHS /usr/share/fonts/opentype/inter REQUIRED)

@@ -158,6 +158,24 @@ room sealed 4,0 2,4 floor=ffffff ambient=000000 texel=0.25
     EXPECT_LT(bakedLightAt({1, 0.5f, 2}).lightOn(kUp).g, 0.05f);
 }
 
+TEST_F(BakedLevel, TheMoonLightsAYardButNotTheRoomBesideItAndARampLeadsUp) {
+    load(R"(
+moon 60,0 ffffff 0.3
+room yard 0,0 4,10 sky=000000 ambient=000000 texel=1
+  ramp 1,2 1.6,1.5,5 concrete
+  box 1,0.75,8.4 1.6,1.5,2.8 concrete floor
+  window east 5 size=0.3,0.3
+room shed 4,0 4,10 ambient=000000 texel=1
+)");
+    EXPECT_NEAR(bakedLightAt({3, 1, 5}).lightOn(kUp).r, 0.6f, 0.08f);
+    EXPECT_LT(bakedLightAt({7, 1, 2}).lightOn(kUp).r, 0.05f);
+
+    EXPECT_NEAR(castRay({{1, 3, 4.5f}, kDown}).value().point.y, 0.75f, 0.01f);
+    const NavPath path = findPath({3, 0, 9}, {1, 1.5f, 9});
+    EXPECT_EQ(path.status, PathStatus::Complete);
+    EXPECT_NEAR(path.corners.back().y, 1.5f, 0.15f);
+}
+
 TEST_F(BakedLevel, OnlyWhatAnEditTouchesIsBakedAgain) {
     const std::string rooms = "room a 0,0 3,3 texel=2\n  door east\nroom b 3,0 3,3 texel=2\n";
     compile(rooms);

@@ -1,39 +1,45 @@
 #include "platform/materials/lettering.h"
 
-#include <stb_truetype.h>
-
-#include "platform/statements.h"
-#include "platform/storage.h"
+#include "platform/renderer/texture.h"
+#include "platform/ui/internal/font.h"
 
 namespace vant {
+namespace {
+
+/// In ems.
+constexpr float kCapitalHeight = 0.73f;
+
+/// How far a point, in ems from the pen, lies inside the glyph.
+float depthAt(const ui::GlyphPicture& glyph, Vec2 point) {
+    const Vec2 uv = glyph.uv.origin + glyph.uv.size * (point - glyph.area.origin) / glyph.area.size;
+    const Vec2 at = uv * glyph.texture->size() - 0.5f, low = glm::floor(at);
+    const auto row = [&](int y) {
+        const Image& field = glyph.texture->image();
+        return lerp(field.pixel(int(low.x), y).a, field.pixel(int(low.x) + 1, y).a, at.x - low.x);
+    };
+    return (lerp(row(int(low.y)), row(int(low.y) + 1), at.y - low.y) - 0.5f) / ui::kFieldPerEm;
+}
+
+}  // namespace
 
 void letter(std::string_view text, const Rect& box, const std::function<void(int x, int y, float cover)>& plot) {
-    static const std::optional<std::string> file = readFile(LETTERING_FONT);
-    stbtt_fontinfo font;
-    if (!file || !stbtt_InitFont(&font, reinterpret_cast<const unsigned char*>(file->data()), 0)) {
-        throw ContentError(LETTERING_FONT ": cannot be read as a font");
-    }
-    const auto advanceOf = [&](char character) {
-        int advance = 0;
-        stbtt_GetCodepointHMetrics(&font, character, &advance, nullptr);
-        return float(advance);
-    };
-    float width = 1;
-    for (const char character : text) width += advanceOf(character);
-    int capitalHeight = 1;
-    stbtt_GetCodepointBox(&font, 'H', nullptr, nullptr, nullptr, &capitalHeight);
-    const Vec2 scale = box.size / Vec2(width, capitalHeight);
+    ui::Font& font = ui::Font::get(true);
+    float width = 0;
+    for (const char character : text) width += font.advance(character);
+    const Vec2 pixelsPerEm = box.size / Vec2(width, kCapitalHeight);
 
-    float pen = box.origin.x;
+    Vec2 pen = box.origin;
     for (const char character : text) {
-        int columns = 0, rows = 0, left = 0, top = 0;
-        unsigned char* cover = stbtt_GetCodepointBitmapSubpixel(&font, scale.x, scale.y, pen - std::floor(pen), 0,
-                                                                character, &columns, &rows, &left, &top);
-        for (int i = 0; i < columns * rows; ++i) {
-            plot(int(std::floor(pen)) + left + i % columns, int(box.origin.y) - top - i / columns, cover[i] / 255.0f);
+        const ui::GlyphPicture& glyph = font.picture(character);
+        const glm::ivec2 first = glm::round(pen + glyph.area.origin * pixelsPerEm);
+        const glm::ivec2 end = glm::round(pen + glyph.area.max() * pixelsPerEm);
+        for (int y = first.y; glyph.texture && y < end.y; ++y) {
+            for (int x = first.x; x < end.x; ++x) {
+                const float depth = depthAt(glyph, (Vec2(x, y) + 0.5f - pen) / pixelsPerEm);
+                plot(x, y, clamp01(depth * std::max(pixelsPerEm.x, pixelsPerEm.y) + 0.5f));
+            }
         }
-        stbtt_FreeBitmap(cover, nullptr);
-        pen += advanceOf(character) * scale.x;
+        pen.x += font.advance(character) * pixelsPerEm.x;
     }
 }
 
