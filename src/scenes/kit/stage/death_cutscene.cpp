@@ -1,8 +1,6 @@
-#include "flow/game/GameGestor.h"
-#include "platform/animation.h"
-#include "platform/materials.h"
 #include "platform/renderer.h"
 #include "scenes/kit/items/model.h"
+#include "scenes/kit/puzzles/mazes.h"
 #include "scenes/kit/stage/cutscenes.h"
 
 namespace vant {
@@ -39,12 +37,7 @@ Figure addWorkplace(Object& set, int number) {
     addDesk(furniture);
     showModel(place, furniture);
 
-    Object& spiral = place.addChild("Spiral", {0, 1.13f, 0.955f});
-    spiral.add<MeshRenderer>(Shapes().disc({}, 0.2f).mesh(),
-                             makeUnlitMaterial(kScreenLight, namedMaterial("spiral")->texture()));
-    auto& spin = spiral.add<ClipPlayer>();
-    spin.add(Clip("Spin", 2).looping().turn("", [](float time) { return Vec3(0, 0, 180 * time); }));
-    spin.playOnEnable = true;
+    addSpiralScreen({place.pointToWorld({0, 1.13f, 0.955f}), {0, 180, 0}}, {0.62f, 0.42f}).setParent(place);
     if (std::abs(number) <= 1) addLight(place, {0, 1.25f, 0.75f}, kScreenLight, 1.1f, 2.6f);
 
     const Figure worker = addFigure(place.addChild("Sitter"), officeWorker(number + kDesksToEachSide));
