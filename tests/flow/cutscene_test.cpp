@@ -150,7 +150,9 @@ TEST_F(Cutscenes, ASequenceCanStartItselfAndNumberItsPhrases) {
     Object& sequence = createObject("Sequence");
     sequence.setActive(false);
     auto& player = sequence.add<CutscenePlayer>();
-    player.cutscene = script(3).signal(0.5f, stage.phrases, &GestorFrases::TMLFrase).signal(1, stage.phrases, &GestorFrases::TMLFrase);
+    player.cutscene = script(3)
+                          .signal(0.5f, stage.phrases, &GestorFrases::TMLFrase)
+                          .signal(1, stage.phrases, &GestorFrases::TMLFrase);
     sequence.add<AssignCam>().mDirector = player;
     stage.phrases->fraseSumada = "endM";
     sequence.setActive(true);

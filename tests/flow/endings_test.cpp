@@ -14,7 +14,8 @@ class Endings : public StageTest {
 protected:
     void playOffice() {
         play(LevelKind::Office, [&] {
-            for (const CutsceneSlot slot : {&GesTimeLine::finVantog, &GesTimeLine::finVarnoten, &GesTimeLine::videoLord}) {
+            for (const CutsceneSlot slot :
+                 {&GesTimeLine::finVantog, &GesTimeLine::finVarnoten, &GesTimeLine::videoLord}) {
                 addCutscene(stage, slot, script(3), {.ending = endsRunWith(stage, "endOk")});
             }
             game().bomplaced = game().destHaldX = createObject("Prop");

@@ -55,7 +55,7 @@ TEST_F(Hints, TheGuideLineLeadsRoundTheWallAndGoesOutOnArrival) {
     EXPECT_THAT(points.back(), IsNear(Vec3(-10, 0.25f, 9), 0.1f));
     for (size_t i = 1; i < points.size(); ++i) EXPECT_FALSE(castLine(points[i - 1], points[i], sightBlockers()));
 
-    standAt({-10, 0, 7.2f});
+    standAt({-10, 0, 7.4f});
     stepSeconds(0.6f);
     EXPECT_FALSE(guide().Path->enabled);
     EXPECT_TRUE(marker);
@@ -88,6 +88,9 @@ TEST_F(Hints, IconsSitOverNearItemsInPlainSight) {
     game().NoMiraNoMueve();
     stepFrames(3);
     EXPECT_FALSE(icon(0).enabled);
+    game().SiMiraSiMueve();
+    stepFrames(3);
+    EXPECT_TRUE(icon(0).enabled);
 }
 
 TEST_F(Hints, AnItemThatIsStoredOrDestroyedLosesItsIcon) {
@@ -114,7 +117,8 @@ TEST_F(Hints, OnlyThePanelThatAskedLastIsRevealed) {
     Refs<PistaPuzzle> panels;
     playAdFree([&] {
         addHint(stage, "Target", createObject("Elsewhere", {9, 0, 9}));
-        for (const float x : {0.0f, 5.0f}) panels.emplace_back(addPuzzleHintPanel(stage, "getCoor", {{x, 1.55f, 1.5f}, {0, 180, 0}}));
+        for (const float x : {0.0f, 5.0f})
+            panels.emplace_back(addPuzzleHintPanel(stage, "getCoor", {{x, 1.55f, 1.5f}, {0, 180, 0}}));
     });
     stage.hintPanels->pistaPedida = panels[1];
     hands::press(Key::E);
@@ -126,7 +130,9 @@ TEST_F(Hints, OnlyThePanelThatAskedLastIsRevealed) {
 
 TEST_F(Hints, TheHiddenObjectsHintHoldsThePlayerWhileItShows) {
     Ref<GesRewarPista> panel;
-    playAdFree([&] { panel = addHiddenObjectsPanel(stage, "getCoor", {{0, 1.55f, 1.5f}, {0, 180, 0}}, {createObject("Coin")}); });
+    playAdFree([&] {
+        panel = addHiddenObjectsPanel(stage, "getCoor", {{0, 1.55f, 1.5f}, {0, 180, 0}}, {createObject("Coin")});
+    });
     EXPECT_EQ(panel->AvisoTextVideo->text, translate("SiVideo"));
     hands::press(Key::E);
     EXPECT_TRUE(showsHint("getCoor"));

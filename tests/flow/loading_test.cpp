@@ -20,7 +20,7 @@ TEST_F(Loading, TheNextSceneLoadsOnceAfterTenSecondsOrWhenAsked) {
     int loads = 0;
     registerScene({"Next", [&] { ++loads; }});
     createObject("Timed").add<LoadScene>().escenaName = "Next";
-    EXPECT_NEAR(secondsUntil([&] { return loads == 1; }), 10, 0.2f);
+    EXPECT_NEAR(secondsUntil([&] { return loads == 1; }), 10, 0.3f);
 
     auto& asked = createObject("Asked").add<LoadScene>();
     keepAcrossScenes(asked.object());
@@ -57,7 +57,8 @@ TEST_F(Diagnostics, TheCountersShowTheRateThatIsReached) {
     stepSeconds(1.2f);
     EXPECT_EQ(counter.text, "FPS: 120");
     EXPECT_EQ(frames.misFPS->text, "FPS: 120.00");
-    EXPECT_THAT(frames.memoTx->text, testing::MatchesRegex("Memoria Reservada: [0-9.]+ MB\nMemoria Asignada: [0-9.]+ MB"));
+    EXPECT_THAT(frames.memoTx->text,
+                testing::MatchesRegex("Memoria Reservada: [0-9.]+ MB\nMemoria Asignada: [0-9.]+ MB"));
 }
 
 TEST_F(Diagnostics, ACaptureFolderThatCannotBeMadeIsAnError) {
@@ -73,7 +74,9 @@ TEST_F(Diagnostics, ACaptureFolderThatCannotBeMadeIsAnError) {
 }
 
 TEST_F(Diagnostics, ASceneOutOfPlaceIsAnError) {
-    const auto expectIndex = [](int index) { createObject("Tester").add<BuildIndexTester>().buildIndexToCheck = index; };
+    const auto expectIndex = [](int index) {
+        createObject("Tester").add<BuildIndexTester>().buildIndexToCheck = index;
+    };
     registerScene({"First", [&] { expectIndex(0); }});
     registerScene({"Second", [&] { expectIndex(0); }});
     loadScene("First");

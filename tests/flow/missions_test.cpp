@@ -23,7 +23,8 @@ protected:
             for (const CutsceneSlot slot : {&GesTimeLine::director, &GesTimeLine::nMision1, &GesTimeLine::nMision2}) {
                 addCutscene(stage, slot, script(4));
             }
-            addCutscene(stage, &GesTimeLine::FinM1, script(3), {.ending = calls(stage.cinema, &GesTimeLine::FinMision)});
+            addCutscene(stage, &GesTimeLine::FinM1, script(3),
+                        {.ending = calls(stage.cinema, &GesTimeLine::FinMision)});
             addCast();
             addProps();
         });
@@ -121,7 +122,7 @@ TEST_F(Missions, APhotographIsAPictureOfTheView) {
 
 TEST_F(Missions, TheTwelfthPressFailsTheMission) {
     playMission(GestorMision::kSecretaryMission);
-    shootAndWait();
+    shoot();
     EXPECT_THAT(game().pistas->text, testing::EndsWith(" 11/10"));
     for (int press = 2; press <= 11; ++press) missions().TomaFotos();
     EXPECT_TRUE(hasControl());
@@ -165,8 +166,9 @@ TEST_F(Missions, TheLordHasToBePhotographedNearbyAtFourPlaces) {
 
     for (const int place : {1, 2, 2, 3}) {
         director().CheckSpecial(place);
-        shootAndWait();
+        shoot();
         EXPECT_TRUE(showsHint(fmt::format("photo{}ok", place)));
+        stepSeconds(2.4f);
     }
     EXPECT_TRUE(director().mPanel->requiereObjetoInventario);
     director().CheckSpecial(4);

@@ -114,6 +114,7 @@ public:
     Refs<BoxCollider> deactBoxChapter1;
     Refs<TarnInteraccionActivar> doorsOpen;
 
+    Event<> playerFreed;        ///< At the end of SiMiraSiMueve.
     Event<> controlReturned;    ///< At the end of SecuenVivo.
     Event<> cutsceneModeLeft;   ///< At the end of either ComunFin.
     Event<> christmasFinished;  ///< At the end of FinChristmas.

@@ -50,6 +50,7 @@ void GameGestor::NoMiraNoMueve() {
 void GameGestor::SiMiraSiMueve() {
     LookAndMove(true);
     miJoysti->setActive(true);
+    playerFreed();
 }
 
 void GameGestor::LookAndMove(bool value) {

@@ -50,8 +50,8 @@ Object& buildSet(Character boss) {
     Object& set = createObject("LastDesk", kSetPosition);
     showModel(set.addChild("Floor"), Shapes().paint(0x30343c).box({0, -0.05f, 0}, {24, 0.1f, 16}), "carpet");
     for (int number = -kDesksToEachSide; number <= kDesksToEachSide; ++number) addWorkplace(set, number);
-    addFigure(set.addChild("Overseer", {0.5f, 0, -3.4f}), boss);
-    addLight(set, {0.6f, 2.3f, 0.2f}, Color::hex(0xff5a3c), 1.0f, 4.5f);
+    addFigure(set.addChild("Overseer", {-0.6f, 0, -3.4f}), boss);
+    addLight(set, {-0.6f, 2.3f, 0.2f}, Color::hex(0xff5a3c), 1.0f, 4.5f);
     set.setActive(false);
     return set;
 }
@@ -67,11 +67,12 @@ void addDeathCutscene(const LevelStage& stage, Character boss) {
     script.show(0, set)
         .signal(0, [] { setLightProbes({}); })
         .signal(0, [] { setAmbientLight(LightProbe::gradient(Color::hex(0x33333f), Color::hex(0x141218))); })
-        .shot(0, {.from = spot(0, 1.13f, 0.62f), .to = spot(0.42f, 1.42f, -0.55f), .lookAt = spot(0, 1.13f, 0.95f)})
+        .shot(0, {.from = spot(0.08f, 1.13f, 0.62f), .to = spot(0.95f, 1.45f, -0.4f), .lookAt = spot(0, 1.13f, 0.95f)})
         .sound(0.3f, "hypnofx")
-        .walk(2.5f, 6.2f, overseer, {spot(0.5f, 0, -0.75f)})
-        .shot(4,
-              {.from = spot(-0.42f, 1.16f, 0.88f), .lookAt = spot(0.1f, 1.32f, -0.2f), .fieldOfView = 58, .zoomTo = 50})
+        .walk(2.5f, 6.2f, overseer, {spot(-0.6f, 0, -0.75f)})
+        .shot(
+            4,
+            {.from = spot(-0.42f, 1.16f, 0.88f), .lookAt = spot(-0.22f, 1.45f, -0.2f), .fieldOfView = 58, .zoomTo = 50})
         .act(6.4f, overseer, "laugh")
         .sound(6.4f, boss == Character::ChristmasBoss ? "SantaLaugh" : "BossLaugh")
         .shot(7.8f, {.from = spot(0.9f, 1.6f, 2.4f), .to = spot(1.8f, 2.5f, 5.6f), .lookAt = spot(0, 1.1f, 0)});

@@ -102,6 +102,7 @@ void addHintsPanel(LevelStage& stage) {
     adverts.avisoText = text(window.body, "");
     adverts.avisoText->color = kAccent;
     adverts.Interners = adverts.avisoText->object();
+    adverts.Interners->setActive(false);
     adverts.PanelPistas = window.root;
     window.root.setActive(false);
 
@@ -126,6 +127,8 @@ void addItemIcons(LevelStage& stage) {
     sensor.add<SphereCollider>(kIconRange).setTrigger(true);
     stage.game->mAddItemHud = sensor.add<AddItemHud>();
     stage.game->mAddItemHud->miManager = stage.itemIcons;
+    // Every freeze forbids the icons, and the end of a mere panel or the coffee sequence would not allow them again.
+    stage.game->playerFreed.add(stage.game->mAddItemHud, &AddItemHud::ManualActivando, true);
 }
 
 }  // namespace

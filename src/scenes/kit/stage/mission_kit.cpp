@@ -88,6 +88,8 @@ void addAnnoyanceMeter(GestorMision& missions, Object& controls) {
     Object& meter = at(controls.addChild("AnnoyanceMeter"), anchor::bottom, {0, 36}, {340, 48});
     at(hudText(meter, "Stage/annoyance", kCaptionSize), anchor::top, {}, {340, 26});
     Picture& track = at(wash(meter, "Track", kControl), anchor::bottom, {}, {340, 14});
+    track.borderWidth = 1;
+    track.borderColor = kMutedText;
     auto& slider = track.object().add<Slider>();
     slider.interactable = slider.tintsItself = false;
     slider.setRange(0, kAnnoyanceSteps);
