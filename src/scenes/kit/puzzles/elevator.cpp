@@ -59,8 +59,8 @@ void buildCabin(Object& cabin) {
     const std::pair<Vec3, Vec3> walls[]{
         {{1.05f, 1.25f, kCabinMiddleZ}, {0.1f, 2.5f, 2.2f}}, {{-1.05f, 1.25f, kCabinMiddleZ}, {0.1f, 2.5f, 2.2f}},
         {{0, 1.25f, kCabinBackZ - 0.05f}, {2, 2.5f, 0.1f}},  {{0, 2.5f, kCabinMiddleZ}, {2.2f, 0.1f, 2.2f}},
-        {{0.96f, 1.25f, kCabinDoorZ}, {0.12f, 2.5f, 0.12f}}, {{-0.96f, 1.25f, kCabinDoorZ}, {0.12f, 2.5f, 0.12f}},
-        {{0, 2.4f, kCabinDoorZ}, {1.8f, 0.2f, 0.12f}}};
+        {{0.86f, 1.25f, kCabinDoorZ}, {0.32f, 2.5f, 0.12f}}, {{-0.86f, 1.25f, kCabinDoorZ}, {0.32f, 2.5f, 0.12f}},
+        {{0, 2.35f, kCabinDoorZ}, {1.4f, 0.3f, 0.12f}}};
     Shapes model;
     model.paint(0xa9b0b8);
     for (const auto& [center, size] : walls) {
@@ -115,16 +115,16 @@ ClipPlayer& addLanding(ControlAscensor& elevator, const Placement& at, bool isUp
     Object& landing = placeObject(isUpper ? "UpperLanding" : "LowerLanding", at);
     Shapes model;
     model.paint(paints::casing).mirrored([&] {
-        model.box({kLeafWidth + 0.06f, 1.15f, 0}, {0.16f, 2.3f, 0.36f}, 0.01f);
+        model.box({kLeafWidth + 0.06f, 1.1f, 0}, {0.16f, 2.2f, 0.36f}, 0.01f);
     });
-    model.box({0, 2.39f, 0}, {2.08f, 0.22f, 0.36f}, 0.01f).box({-1.22f, 1.3f, 0.06f}, {0.2f, 0.3f, 0.2f}, 0.01f);
-    model.paint(paints::steel).box({0, -0.045f, -0.05f}, {1.8f, 0.1f, 0.34f});
+    model.box({0, 2.32f, 0}, {1.68f, 0.28f, 0.36f}, 0.01f).box({-1.02f, 1.3f, 0.06f}, {0.2f, 0.3f, 0.2f}, 0.01f);
+    model.paint(paints::steel).box({0, -0.045f, -0.05f}, {1.4f, 0.1f, 0.34f});
     showModel(landing, model, "metal");
-    landing.add<BoxCollider>(Vec3(1.8f, 0.1f, 0.34f), Vec3(0, -0.05f, -0.05f));
+    landing.add<BoxCollider>(Vec3(1.4f, 0.1f, 0.34f), Vec3(0, -0.05f, -0.05f));
     addLeaves(landing, "Landing", kLandingDoorZ, paints::steel);
-    addLettering(landing, isUpper ? "Elevator/upper" : "Elevator/lower", {0, 2.39f, 0.184f}, 0.12f, paints::amber,
+    addLettering(landing, isUpper ? "Elevator/upper" : "Elevator/lower", {0, 2.32f, 0.184f}, 0.12f, paints::amber,
                  {1.5f, 0.2f});
-    addPushButton(landing, isUpper ? "CallUpper" : "CallLower", {-1.22f, 1.3f, 0.16f}, paints::amber,
+    addPushButton(landing, isUpper ? "CallUpper" : "CallLower", {-1.02f, 1.3f, 0.16f}, paints::amber,
                   {.prompt = "Elevator/call"})
         .ActivationEvent.add(elevator, isUpper ? &ControlAscensor::VenPrimero : &ControlAscensor::VenPlantaB);
 

@@ -8,7 +8,7 @@ namespace vant {
 class GameGestor;
 
 /// The opening that the level leaves in the wall on each floor.
-constexpr Vec2 kElevatorDoorway{1.8f, 2.3f};
+constexpr Vec2 kElevatorDoorway{1.4f, 2.2f};
 /// The empty space that it leaves behind each opening: width, height and depth. The cabin brings its own floor.
 constexpr Vec3 kElevatorShaft{2.3f, 2.7f, 2.5f};
 
