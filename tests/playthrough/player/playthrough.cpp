@@ -37,12 +37,24 @@ Playthrough::~Playthrough() {
     screen_.reset();
 }
 
-void Playthrough::launch(Controls controls) {
+void Playthrough::restartWith(Controls controls) {
     screen_.reset();
     if (const char* seed = std::getenv("VANTORKESH_SEED")) options.seed = std::stoull(seed);
     options.device = controls == Controls::Touch ? DeviceKind::Phone : DeviceKind::Desktop;
     restartWorld();
     controller_ = Controller::make(controls);
+}
+
+void Playthrough::launchInto(std::function<void()> buildScene, Controls controls) {
+    constexpr char kName[] = "Trial";
+    restartWith(controls);
+    registerScene({kName, std::move(buildScene)});
+    loadScene(kName);
+    waitForScene(kName);
+}
+
+void Playthrough::launch(Controls controls) {
+    restartWith(controls);
     registerGameScenes();
     loadScene(sceneNames::MainMenu);
     waitForScene(sceneNames::MainMenu);

@@ -41,6 +41,8 @@ protected:
 
     /// Starts the program, or starts it again with what it has stored, and waits for the main menu.
     void launch(Controls controls = Controls::KeyboardAndMouse);
+    /// Starts it in a scene of the test's own, to try one thing by itself.
+    void launchInto(std::function<void()> buildScene, Controls controls);
     Controller& controller() { return *controller_; }
 
     // Waiting.
@@ -70,6 +72,8 @@ protected:
     /// Follows a path, opening shut doors and ducking through vents. It also ends when a cutscene takes over.
     void walkTo(Vec3 place, float within = 0.35f);
     void walkTo(const Target& place, float within = 0.35f);
+    /// Where no path leads: into an elevator's cabin and out again.
+    void walkStraightTo(Vec3 place);
     void face(Vec3 point);
     void crouch(bool down);
     void press(Verb verb);
@@ -98,6 +102,7 @@ private:
         bool crouched = false;
     };
 
+    void restartWith(Controls controls);
     [[noreturn]] void giveUp(std::string_view problem) const;
     void checkNotCaught(std::string_view doing);
     Ref<Object> usableControl(const Target& control) const;

@@ -178,6 +178,21 @@ void Playthrough::walkTo(const Target& place, float within) {
     walkTo(found.front()->position(), within);
 }
 
+void Playthrough::walkStraightTo(Vec3 place) {
+    constexpr float kWithin = 0.15f, kPatienceSeconds = 8;
+    const auto remaining = [&] { return length(flat(place - feet())); };
+    waitForControl();
+    for (const float start = unscaledTime(); hasControl() && remaining() > kWithin;) {
+        if (unscaledTime() - start > kPatienceSeconds) {
+            controller_->letGo();
+            giveUp("blocked while walking straight ahead");
+        }
+        stepToward(place, remaining());
+    }
+    controller_->letGo();
+    stepFrames(2);
+}
+
 std::vector<Playthrough::Vantage> Playthrough::vantagesOf(const Target& thing) const {
     constexpr float kReachToSpare = 0.25f, kCrouchingCost = 30, kOffCentreCost = 3;
     std::vector<Vantage> vantages;

@@ -1,0 +1,136 @@
+#include "platform/cutscene/camera_rig.h"
+#include "platform/localization.h"
+#include "platform/log.h"
+#include "platform/renderer.h"
+#include "platform/ui/label.h"
+#include "platform/ui/text_field.h"
+#include "puzzles/effects/Combinador.h"
+#include "puzzles/effects/EmissiveBloomController.h"
+#include "puzzles/effects/ExplodeShake.h"
+#include "puzzles/effects/RenderMultiple.h"
+#include "puzzles/lightmaps/LightState.h"
+#include "puzzles/lightmaps/Manager.h"
+#include "puzzles/lightmaps/MapDataAttacher.h"
+#include "puzzles/tools/InputFieldEventCheck.h"
+#include "support/world_test.h"
+
+namespace vant {
+namespace {
+
+using namespace DynamicLightmaps;
+
+class Effects : public WorldTest {};
+
+TEST_F(Effects, OverlappingShakesEndOnTheGainsFromBeforeTheFirst) {
+    Object& view = createObject("View");
+    view.add<Camera>().isMain = true;
+    view.add<CameraRig>();
+    auto& noise = createObject("Shot").add<VirtualCamera>().object().add<CameraNoise>();
+    noise.amplitudeGain = 0.3f;
+    noise.frequencyGain = 0.7f;
+    auto& first = createObject("First").add<ExplodeShake>();
+    auto& second = createObject("Second").add<ExplodeShake>();
+
+    for (const bool isCutShort : {false, true}) {
+        first.Explode();
+        EXPECT_EQ(noise.amplitudeGain, 4);
+        stepSeconds(0.4f);
+        second.Explode();
+        stepSeconds(0.3f);
+        EXPECT_EQ(noise.frequencyGain, 2);
+        EXPECT_NEAR(noise.amplitudeGain, 2.15, 0.3);
+        if (isCutShort) second.object().setActive(false);
+        stepSeconds(0.5f);
+        EXPECT_EQ(noise.amplitudeGain, 0.3f);
+        EXPECT_EQ(noise.frequencyGain, 0.7f);
+    }
+
+    destroyComponent(view.get<CameraRig>());
+    stepFrames();
+    first.Explode();
+    expectError("no camera rig");
+    EXPECT_EQ(noise.amplitudeGain, 0.3f);
+}
+
+TEST_F(Effects, TheGlowIsMultipliedOnceHoweverLongItRuns) {
+    const MaterialPtr painted = makeMaterial();
+    painted->setEmission({0.25f, 0.5f, 0, 1});
+    auto& lamp = createObject("Lamp").add<MeshRenderer>(makeQuadMesh(), painted);
+    auto& bloom = lamp.object().add<EmissiveBloomController>();
+    bloom.emissiveRenderer = lamp;
+    stepFrames(300);
+    EXPECT_EQ(lamp.sharedMaterial()->getColor(kEmissionColor), Color({0.5f, 1, 0, 2}));
+    bloom.emissiveIntensity = 1;
+    stepFrames();
+    EXPECT_EQ(lamp.sharedMaterial()->getColor(kEmissionColor), painted->getColor(kEmissionColor));
+}
+
+TEST_F(Effects, LightStatesTakeTurnsAndMoveOnlyTheActiveObjectsThatTheyKnow) {
+    const TexturePtr day = makeTexture(Image(1, 1, colors::white)), night = makeTexture(Image(1, 1, colors::black));
+    const auto addWall = [](const char* guid) -> MeshRenderer& {
+        Object& wall = createObject(guid);
+        wall.add<MapDataAttacher>().guid = guid;
+        return wall.add<MeshRenderer>();
+    };
+    MeshRenderer &known = addWall("known"), &hidden = addWall("hidden"), &stranger = addWall("stranger");
+    hidden.object().setActive(false);
+    auto& lights = createObject("Lights").add<Manager>();
+    lights.lightStates = {{{{"known", 0}}, {day}, {day}}, {{{"known", 1, Vec4(0.5f)}, {"hidden", 1}}, {day, day}, {night, night}}, {{{"known", 7}}, {day}, {}}};
+
+    lights.NextState();
+    EXPECT_EQ(lightMaps().at(1).color, night);
+    EXPECT_EQ(known.lightMapScaleOffset, Vec4(0.5f));
+    EXPECT_EQ(hidden.lightMapIndex, MeshRenderer::kNoLightMap);
+    EXPECT_EQ(stranger.lightMapIndex, MeshRenderer::kNoLightMap);
+    lights.NextState();
+    EXPECT_EQ(known.lightMapIndex, 1) << "a state without colour maps is not installed";
+    lights.NextState();
+    EXPECT_EQ(lightMaps().at(0).color, day);
+    EXPECT_EQ(known.lightMapIndex, 0);
+    EXPECT_THROW(LightState({}, {day}, {day, night}), std::invalid_argument);
+}
+
+TEST_F(Effects, CombinedMeshesStayWhereTheyWere) {
+    Object& whole = createObject("Whole", {5, 0, 0}, euler(0, 90, 0));
+    auto& own = whole.add<MeshRenderer>(makeQuadMesh(), makeMaterial());
+    auto& part = whole.addChild("Part", {0, 3, 0}).add<MeshRenderer>(makeQuadMesh(), makeMaterial());
+    whole.add<Combinador>();
+    stepFrames();
+    EXPECT_TRUE(own.isRunning());
+    EXPECT_FALSE(part.isRunning());
+    EXPECT_THAT(own.bounds().min, IsNear(Vec3(5, -0.5f, -0.5f), 0.001));
+    EXPECT_THAT(own.bounds().max, IsNear(Vec3(5, 3.5f, 0.5f), 0.001));
+}
+
+TEST_F(Effects, AGridOfCopiesIsJitteredAgainOnlyWhenItMoves) {
+    Object& field = createObject("Field");
+    field.add<MeshRenderer>(makeQuadMesh(), makeMaterial());
+    field.add<RenderMultiple>().rows = 2;
+    stepFrames();
+    const std::vector<Mat4> first = instancesOfFrame().at(0).matrices;
+    ASSERT_EQ(first.size(), 10u);
+    EXPECT_THAT(Vec3(first[9][3]), IsNear(Vec3(2, 0, -8), 0.71));
+    stepFrames();
+    EXPECT_TRUE(instancesOfFrame().at(0).matrices == first);
+    field.translate(kUp);
+    stepFrames();
+    EXPECT_NE(instancesOfFrame().at(0).matrices[9][3].x, first[9][3].x);
+}
+
+TEST_F(Effects, TheFieldLoggerShowsCharacterCodesAndLetsGoWhenDestroyed) {
+    Ref<InputFieldEventCheck> check;
+    auto& field = createObject("Field").add<TextField>();
+    wire([&] {
+        check = createObject("Check").add<Label>().object().add<InputFieldEventCheck>();
+        check->InputFieldComponent = field;
+    });
+    field.type("añ");
+    EXPECT_EQ(check->m_TextComponent->text, "97-241-");
+    EXPECT_TRUE(wasLogged(LogLevel::Information, "New text is [añ]."));
+    destroy(check->object());
+    stepFrames();
+    EXPECT_TRUE(field.changed.empty());
+}
+
+}  // namespace
+}  // namespace vant
