@@ -88,7 +88,8 @@ TEST_F(Services, TheProfileTheBestScoresAndSavedGamesOutlastTheRun) {
     const std::string id = gameServices().profile().id;
     for (int score = 12; score > 0; --score) gameServices().reportScore("laps", score, expectSuccess);
     gameServices().commitSavedGame({"slot"}, "a\ndescription", bytes, expectSuccess);
-    gameServices().commitSavedGame({"../slot"}, "", "", [this](ServiceStatus status) { heard.emplace_back(describe(status)); });
+    gameServices().commitSavedGame({"../slot"}, "", "",
+                                   [this](ServiceStatus status) { heard.emplace_back(describe(status)); });
     stepFrames();
 
     restartWorld();
@@ -98,7 +99,8 @@ TEST_F(Services, TheProfileTheBestScoresAndSavedGamesOutlastTheRun) {
     ASSERT_EQ(board.size(), GameServices::kEntriesPerBoard);
     EXPECT_EQ(board.front().score, 1);
     for (const char* name : {"slot", "other"}) {
-        gameServices().readSavedGame({name}, [this](ServiceStatus, const auto& read) { heard.push_back(read.value_or("none")); });
+        gameServices().readSavedGame(
+            {name}, [this](ServiceStatus, const auto& read) { heard.push_back(read.value_or("none")); });
     }
     stepFrames();
     EXPECT_THAT(heard, ElementsAre("BadRequest", bytes, "none"));
@@ -147,11 +149,13 @@ TEST(DateTime, ReadsTheCommonFormsInTheirZonesAndNothingElse) {
     setenv("TZ", "XXX-2", 1);  // Two hours ahead of UTC.
     tzset();
     const WallTime noon = std::chrono::sys_days(2031y / 5 / 6) + 12h;
-    for (const char* text : {"2031-05-06T12:00:00Z", "2031-05-06 09:30:00-02:30", "2031-05-06T13:00:00.000000+0100",
-                             "Tue, 06 May 2031 12:00:00 GMT", "2031-05-06 14:00:00", "5/6/2031 2:00:00 PM", " 2031/05/06 14:00 "}) {
+    for (const char* text :
+         {"2031-05-06T12:00:00Z", "2031-05-06 09:30:00-02:30", "2031-05-06T13:00:00.000000+0100",
+          "Tue, 06 May 2031 12:00:00 GMT", "2031-05-06 14:00:00", "5/6/2031 2:00:00 PM", " 2031/05/06 14:00 "}) {
         EXPECT_EQ(parseDateTime(text), noon) << text;
     }
-    for (const char* text : {"", "noon", "2031-13-06 12:00:00", "2031-02-30", "2031-05-06 25:00:00", "2031-05-06 12:00:00 x"}) {
+    for (const char* text :
+         {"", "noon", "2031-13-06 12:00:00", "2031-02-30", "2031-05-06 25:00:00", "2031-05-06 12:00:00 x"}) {
         EXPECT_EQ(parseDateTime(text), std::nullopt) << text;
     }
     EXPECT_EQ(parseUtc(formatUtc(noon, kUtcFormat), kUtcFormat), noon);

@@ -23,7 +23,8 @@ using testing::HasSubstr;
 
 Terminal addTerminalByWall() {
     addBlock({0, 0.38f, kWallZ - 0.4f}, {1.4f, 0.76f, 0.8f}).add<NavObstacle>(Vec3(1.4f, 0.76f, 0.8f));
-    return addTerminal({byWall(0, 0.76f, 0.4f), byWall(1, 1.5f, 0), byWall(2, 1.3f, 0), byWall(-1.6f, 1.3f, 0), byWall(0, 1.95f, 0)});
+    return addTerminal(
+        {byWall(0, 0.76f, 0.4f), byWall(1, 1.5f, 0), byWall(2, 1.3f, 0), byWall(-1.6f, 1.3f, 0), byWall(0, 1.95f, 0)});
 }
 
 std::string readClue(const char* name) { return findObject(name)->getAllInChildren<Text3D>().back()->text; }
@@ -65,7 +66,9 @@ TEST_F(PuzzleTest, TheTerminalGrantsOneEasterEggIgnoresCaseAndShowsMarkupAsTyped
         use("TerminalKeyboard");
         type(text);
     };
-    const auto shownEggs = [&] { return std::ranges::count_if(terminal->eastersItems, [](auto egg) { return egg->isActive(); }); };
+    const auto shownEggs = [&] {
+        return std::ranges::count_if(terminal->eastersItems, [](auto egg) { return egg->isActive(); });
+    };
     give(USBKEY);
     use("Terminal");
 
@@ -97,7 +100,8 @@ TEST_F(PuzzleTest, OnlyARealPictureReplacesThePoster) {
     begin([&] { terminal = addTerminalByWall().password; });
     const TexturePtr poster = terminal->ZonaPared->picture();
 
-    for (const std::string& address : {server.address("/rubbish"), server.address("/huge"), server.address("/missing")}) {
+    for (const std::string& address :
+         {server.address("/rubbish"), server.address("/huge"), server.address("/missing")}) {
         terminal->start(terminal->isDownloading(address));
         ASSERT_TRUE(stepInRealTimeUntil([&] { return wasLogged(LogLevel::Warning, address); }));
         EXPECT_EQ(terminal->ZonaPared->picture(), poster);

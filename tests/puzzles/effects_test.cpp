@@ -75,7 +75,9 @@ TEST_F(Effects, LightStatesTakeTurnsAndMoveOnlyTheActiveObjectsThatTheyKnow) {
     MeshRenderer &known = addWall("known"), &hidden = addWall("hidden"), &stranger = addWall("stranger");
     hidden.object().setActive(false);
     auto& lights = createObject("Lights").add<Manager>();
-    lights.lightStates = {{{{"known", 0}}, {day}, {day}}, {{{"known", 1, Vec4(0.5f)}, {"hidden", 1}}, {day, day}, {night, night}}, {{{"known", 7}}, {day}, {}}};
+    lights.lightStates = {{{{"known", 0}}, {day}, {day}},
+                          {{{"known", 1, Vec4(0.5f)}, {"hidden", 1}}, {day, day}, {night, night}},
+                          {{{"known", 7}}, {day}, {}}};
 
     lights.NextState();
     EXPECT_EQ(lightMaps().at(1).color, night);

@@ -1,3 +1,4 @@
+#include "scenes/kit/puzzles/machines.h"
 #include "common/preference_keys.h"
 #include "flow/cutscenes/GesTimeLine.h"
 #include "flow/level/GestorHaldoracion.h"
@@ -10,7 +11,6 @@
 #include "puzzles/machines/GestorBomba.h"
 #include "puzzles/props/GestorTimming.h"
 #include "puzzles/puzzle_test.h"
-#include "scenes/kit/puzzles/machines.h"
 #include "scenes/kit/stage/cutscenes.h"
 
 namespace vant {
@@ -71,7 +71,8 @@ TEST_P(PuzzleOnEachDevice, ThreePartsMakeTheBombWhoseCountdownStartsOnceOnItsSpo
         base.skinNpc = base.object().add<MeshRenderer>();
         bench = addBombBench(byWall(0, 0, 0.5f), base);
         addBombSpot({0, 0, -3});
-        addCutscene(stage, &GesTimeLine::cineBombaDone, Cutscene(3), {.ending = calls(stage.game, &GameGestor::FinbombaOk)});
+        addCutscene(stage, &GesTimeLine::cineBombaDone, Cutscene(3),
+                    {.ending = calls(stage.game, &GameGestor::FinbombaOk)});
         stage.game->miTeleport = createObject("Teleport").add<ControlTelePort>();
         stage.game->miTeleport->enabled = false;
         stage.game->destHaldX = stage.game->bomplaced = createObject("Signs");

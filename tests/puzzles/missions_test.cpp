@@ -1,6 +1,8 @@
+#include "scenes/kit/puzzles/missions.h"
 #include "common/layers.h"
 #include "common/preference_keys.h"
 #include "flow/cutscenes/GesTimeLine.h"
+#include "flow/missions/GestorMision.h"
 #include "platform/animation/animator.h"
 #include "platform/cutscene/script.h"
 #include "platform/preferences.h"
@@ -12,9 +14,7 @@
 #include "scenes/kit/figures/figures.h"
 #include "scenes/kit/items/model.h"
 #include "scenes/kit/puzzles/mazes.h"
-#include "scenes/kit/puzzles/missions.h"
 #include "scenes/kit/stage/cutscenes.h"
-#include "flow/missions/GestorMision.h"
 
 namespace vant {
 namespace {
@@ -55,7 +55,9 @@ TEST_P(PuzzleOnEachDevice, TheHackingPanelStartsOverAfterAMissAndEndsTheMissionA
         addCutscene(stage, &GesTimeLine::FinM2, Cutscene(3));
     });
     const auto stopAt = [&](float low, float high) {
-        waitUntil("the marker", [&] { return panel->canPlay && panel->magnetSlider->value() > low && panel->magnetSlider->value() < high; });
+        waitUntil("the marker", [&] {
+            return panel->canPlay && panel->magnetSlider->value() > low && panel->magnetSlider->value() < high;
+        });
         choose("HackingStop");
     };
     approach("HackingPanel");

@@ -2,8 +2,8 @@
 
 #include "common/preference_keys.h"
 #include "common/tags.h"
-#include "platform/audio.h"
 #include "enemies/machine/StateController.h"
+#include "platform/audio.h"
 #include "platform/preferences.h"
 #include "puzzles/effects/OutlineVisible.h"
 #include "puzzles/effects/RotateCamera.h"
@@ -132,7 +132,9 @@ TEST_F(PuzzleTest, ASecurityCameraSweepsAndStaresForFourSeconds) {
     snapshot("camera");
     camera->LookAtPlayer();
     stepSeconds(3.8f);
-    EXPECT_LT(angleBetween(camera->camTransform->forward(), stage.player.camera->object().position() - camera->camTransform->position()), 1);
+    EXPECT_LT(angleBetween(camera->camTransform->forward(),
+                           stage.player.camera->object().position() - camera->camTransform->position()),
+              1);
     stepSeconds(0.4f);
     EXPECT_TRUE(camera->isRecording);
 }

@@ -1,10 +1,10 @@
+#include "puzzles/puzzle_test.h"
 #include "platform/navigation.h"
 #include "platform/navigation/nav_geometry.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/renderer/lighting.h"
 #include "platform/shapes.h"
 #include "player/interaction/InteractionManagerScript.h"
-#include "puzzles/puzzle_test.h"
 #include "scenes/kit/enemies/office_boss.h"
 #include "scenes/kit/items/model.h"
 
@@ -52,7 +52,9 @@ Object& addBlock(Vec3 center, Vec3 size) {
     return block;
 }
 
-void PuzzleTest::addBoss() { addOfficeBoss(stage, {-14, 0, -8}, {addWayPoint({-14, 0, -8}), addWayPoint({14, 0, -8})}); }
+void PuzzleTest::addBoss() {
+    addOfficeBoss(stage, {-14, 0, -8}, {addWayPoint({-14, 0, -8}), addWayPoint({14, 0, -8})});
+}
 
 void PuzzleTest::steer(Vec2 direction, float duration) {
     for (float elapsed = 0; elapsed < duration; elapsed += frameTime()) {
@@ -63,7 +65,8 @@ void PuzzleTest::steer(Vec2 direction, float duration) {
 }
 
 void PuzzleTest::give(eInventoryItems kind, int count) {
-    for (int i = 0; i < count; ++i) InteractionManagerScript::Instance->putObjectIntoInventory(addItem(kind, {}), false);
+    for (int i = 0; i < count; ++i)
+        InteractionManagerScript::Instance->putObjectIntoInventory(addItem(kind, {}), false);
 }
 
 }  // namespace vant

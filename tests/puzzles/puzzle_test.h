@@ -1,20 +1,20 @@
 #pragma once
 
+#include "enemies/director/GestorIA.h"
 #include "flow/game/GameGestor.h"
 #include "platform/localization.h"
 #include "platform/physics.h"
+#include "platform/renderer.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "player/camera/CamController.h"
+#include "player/gun/Disparando.h"
+#include "player/interaction/InteractionManagerScript.h"
 #include "player/inventory/InventoryManagerScript.h"
 #include "playthrough/player/playthrough.h"
 #include "scenes/kit/items/items.h"
 #include "scenes/kit/stage/stage.h"
 #include "support/player_input.h"
-#include "platform/renderer.h"
-#include "enemies/director/GestorIA.h"
-#include "player/camera/CamController.h"
-#include "player/interaction/InteractionManagerScript.h"
-#include "player/gun/Disparando.h"
 
 namespace vant {
 

@@ -1,10 +1,14 @@
 #include "common/tags.h"
 #include "flow/cutscenes/GesTimeLine.h"
+#include "flow/game/GestorPistas.h"
 #include "flow/level/CarGestion.h"
 #include "flow/level/GestorHaldoracion.h"
+#include "frontend/adverts/AdsGestion.h"
 #include "platform/cutscene/script.h"
 #include "platform/log.h"
 #include "player/camera/CamController.h"
+#include "player/core/Salud.h"
+#include "player/ui/UIEffects.h"
 #include "puzzles/effects/QuitaLightBeam.h"
 #include "puzzles/machines/ControlAscensor.h"
 #include "puzzles/machines/ControlTelePort.h"
@@ -15,10 +19,6 @@
 #include "scenes/kit/puzzles/mazes.h"
 #include "scenes/kit/puzzles/teleport.h"
 #include "scenes/kit/stage/cutscenes.h"
-#include "frontend/adverts/AdsGestion.h"
-#include "player/core/Salud.h"
-#include "flow/game/GestorPistas.h"
-#include "player/ui/UIEffects.h"
 
 namespace vant {
 namespace {
@@ -113,7 +113,10 @@ TEST_P(PuzzleOnEachDevice, TheTeleportTakesThePlayerWhereHisCardsAllow) {
         base.viajeHald = base.noBateri = createObject("Signs");
         terminal = addTeleport(*stage.game, {kOfficePad, {0, 180, 0}}, kBasePad);
         for (const CutsceneSlot trip : {&GesTimeLine::cinePorting, &GesTimeLine::cineHaldBack}) {
-            addCutscene(stage, trip, Cutscene(5), {.ending = [this] { stage.game->FinTeleport2(); stage.game->SecuenVivo(); }});
+            addCutscene(stage, trip, Cutscene(5), {.ending = [this] {
+                            stage.game->FinTeleport2();
+                            stage.game->SecuenVivo();
+                        }});
         }
         addCutscene(stage, &GesTimeLine::finVarnoten, Cutscene(3));
     });
@@ -169,7 +172,8 @@ protected:
     }
 
     void waitForTheMorning() {
-        waitUntil("the start point", [this] { return length(soles()) < 0.3f && hasControl() && !stage.player.health->muriendo; });
+        waitUntil("the start point",
+                  [this] { return length(soles()) < 0.3f && hasControl() && !stage.player.health->muriendo; });
         stepSeconds(10);
         EXPECT_FALSE(findObject("Maze"));
         EXPECT_EQ(stage.game->mGesPistas->CinemaFondo->canvasGroup->alpha, 0);
