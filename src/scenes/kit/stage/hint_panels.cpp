@@ -36,14 +36,14 @@ WallPanel addWallPanel(const LevelStage& stage, std::string name, const Placemen
     face.setLocalPosition(kForward * (kPanelSize.z + 0.003f));
     face.setLocalAngles({0, 180, 0});
     wash(face, "Glass", Color::hex(0x0d1a24));
-    Label& label = style::at(text(face, "Stage/panel/offer"), anchor::bottom, {0, 14}, {384, 166});
+    Label& label = style::at(text(face, "Stage/panel/offer"), anchor::top, {0, -14}, {384, 130});
 
     TarnInteraccionActivar& usable = makeUsable(root, {.prompt = "Stage/panel/use"});
     usable.ActivationEvent.add([adverts = stage.adverts] { adverts->pideObjeto = kNoTarget; });
     return {root, face, label, usable};
 }
 
-Picture& addEmblem(Object& face, Icon symbol) { return at(icon(face, symbol, 60, kAccent), anchor::top, {0, -20}); }
+Picture& addEmblem(Object& face, Icon symbol) { return at(icon(face, symbol, 60, kAccent), anchor::bottom, {0, 14}); }
 
 }  // namespace
 

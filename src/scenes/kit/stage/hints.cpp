@@ -24,6 +24,7 @@ using namespace style;
 namespace {
 
 constexpr int kHintColumns = 3;
+constexpr float kIconSide = 52;
 constexpr float kIconRange = 7;
 constexpr float kIconTargetSize = 0.08f;
 constexpr float kMarkerReach = 1.1f;
@@ -175,7 +176,11 @@ void addItemIcon(const LevelStage& stage, Object& item) {
     record.Collider = hint.add<BoxCollider>(Vec3(kIconTargetSize));
     follower.add<ItemFollower>(item, hint, offset);
 
-    Picture& symbol = icon(stage.itemIcons->object(), Icon::Ring, 40, kAccent);
+    Picture& symbol =
+        at(wash(stage.itemIcons->object(), "ItemIcon", kBackdrop.withAlpha(0.3f)), anchor::center, {}, Vec2(kIconSide));
+    symbol.cornerRadius = kIconSide / 2;
+    symbol.borderWidth = 4;
+    symbol.borderColor = kAccent;
     symbol.enabled = false;
     stage.itemIcons->hudIcon.emplace_back(record);
     stage.itemIcons->icoHint.emplace_back(symbol);
