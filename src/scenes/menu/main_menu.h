@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vant {
+
+void buildMainMenu();
+
+}  // namespace vant

@@ -1,0 +1,59 @@
+#pragma once
+
+// The pieces that buildMainMenu puts together.
+
+#include "scenes/kit/style/style.h"
+#include "scenes/menu/MenuPages.h"
+#include "scenes/menu/lobby.h"
+
+namespace vant {
+
+class AjustesMenu;
+class LoadMenu;
+class UIEffects;
+
+struct Menu {
+    const Lobby& lobby;
+    LoadMenu& loader;
+    AjustesMenu& settings;
+    MenuPages& pages;
+    /// What the pages are children of.
+    Object& screen;
+};
+
+MenuPage& addChaptersPage(const Menu& menu);
+MenuPage& addMissionsPage(const Menu& menu);
+MenuPage& addSettingsPage(const Menu& menu);
+MenuPage& addCollectionPage(const Menu& menu);
+MenuPage& addRewardsPage(const Menu& menu);
+/// Adds the other pages too, each behind its button. Gives the button that has the focus at the start.
+Button& addHomePage(const Menu& menu);
+void addLoadingScreen(LoadMenu& loader);
+
+/// A page with the lobby showing beside or above it.
+struct Sheet {
+    MenuPage& page;
+    UIEffects& fader;
+    /// A column.
+    Object& body;
+};
+
+/// Down the left side of the screen.
+Sheet addSideSheet(const Menu& menu, std::string name, Ref<Object> view, float width);
+/// Along the bottom of the screen.
+Sheet addBottomSheet(const Menu& menu, std::string name, Ref<Object> view, float height);
+/// A row with the way back and a title, to which more may be added.
+Object& addHeader(const Menu& menu, const Sheet& sheet, const std::string& title);
+
+/// A wide button with a picture, a title and a few words.
+struct Entry {
+    Button& button;
+    Label& summary;
+};
+Entry addEntry(Object& parent, std::string name, style::Icon icon, const std::string& title,
+               const std::string& summary);
+
+/// An upright button whose own Picture takes a tint. Its first child is its label and its second its picture.
+Button& addTile(Object& parent, std::string name, const std::string& title, TexturePtr picture, Vec2 size);
+
+}  // namespace vant
