@@ -2,13 +2,13 @@
 
 #include "common/scene_names.h"
 #include "platform/scene_loading.h"
+#include "scenes/menu/main_menu.h"
 #include "scenes/office/office.h"
-#include "scenes/showroom.h"
 
 namespace vant {
 
 void registerGameScenes() {
-    registerScene({sceneNames::MainMenu, buildShowroom});
+    registerScene({sceneNames::MainMenu, buildMainMenu});
     registerScene({sceneNames::Escena, buildOffice});
 }
 

@@ -21,9 +21,7 @@ class Everyday : public Playthrough, public testing::WithParamInterface<Controls
 protected:
     void startOffice(int difficulty) {
         launch(GetParam());
-        prefs::setInt(prefKeys::Dificil, difficulty);
-        loadScene(sceneNames::Escena);
-        waitForScene(sceneNames::Escena);
+        Playthrough::startOffice(difficulty);
         choose("Skip");
         waitForControl();
     }

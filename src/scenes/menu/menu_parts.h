@@ -2,7 +2,7 @@
 
 // The pieces that buildMainMenu puts together.
 
-#include "scenes/kit/style/style.h"
+#include "scenes/kit/style/naming.h"
 #include "scenes/menu/MenuPages.h"
 #include "scenes/menu/lobby.h"
 

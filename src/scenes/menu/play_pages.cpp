@@ -32,9 +32,9 @@ Entry addStart(const Menu& menu, const Sheet& sheet, const char* name, Icon symb
 }
 
 void addDifficulty(AjustesMenu& settings, const Sheet& sheet) {
-    settings.itemDificil = named(
-        dropdownRow(sheet.body, "Menu/difficulty", {"Menu/ghost", "Menu/easy", "Menu/normal", "Menu/nightmare"}),
-        "Difficulty");
+    settings.itemDificil =
+        named(dropdownRow(sheet.body, "Menu/difficulty", {"Menu/ghost", "Menu/easy", "Menu/normal", "Menu/nightmare"}),
+              "Difficulty");
     settings.itemDificil->changed.add(settings, &AjustesMenu::DificultadCambiada);
     settings.Descripcion = sized(caption(sheet.body, "", anchor::topLeft), {kWidth - 3 * kGap, 56});
     // Asking for a mission stores its difficulty even when it does not start.

@@ -81,6 +81,7 @@ void Playthrough::waitForScene(std::string_view name) {
 void Playthrough::waitForControl(float limit) {
     waitUntil(
         "control", [this] { return hasControl(); }, limit);
+    dealWithInterruption();
 }
 
 void Playthrough::waitForText(std::string_view key, float limit) {
@@ -116,6 +117,8 @@ void Playthrough::choose(const Target& control, float limit) {
     stepSeconds(kReactionSeconds);
     const Ref<Object> object = usableControl(control);
     if (!object) giveUp(fmt::format("'{}' went away before it could be pressed", control.name()));
+    const Ref<Panel> panel = object->getInParents<Panel>();
+    if (!panel || panel != frontPanel()) dealWithInterruption();
     controller_->choose(*object);
 }
 
@@ -126,7 +129,10 @@ void Playthrough::type(std::string_view text) {
     stepFrames(2);
 }
 
-void Playthrough::press(Verb verb) { controller_->press(verb); }
+void Playthrough::press(Verb verb) {
+    dealWithInterruption();
+    controller_->press(verb);
+}
 
 void Playthrough::use(const Target& thing) {
     approach(thing);

@@ -65,6 +65,22 @@ protected:
     /// Presses a collider in the world: with the pointer when it is free, or else by facing it and using.
     void poke(const Target& collider);
 
+    /// Opens the dropdown and picks its option of that number.
+    void chooseOption(const Target& dropdown, int index);
+    /// Sits through an advert and puts off the rating prompt, if one is up. Walks, looks and presses do so by
+    /// themselves. True if there was one.
+    bool dealWithInterruption();
+
+    // Ways from the main menu's first page into a level. Each ends when the level has loaded.
+
+    void startOffice(int difficulty);
+    void startHive(int difficulty);
+    void startChristmas(int difficulty);
+    void startSecretaryMission();
+    /// Watches the videos that unlock it, if it is locked.
+    void startLordMission();
+    void startChallenge();
+
     // The body.
 
     Vec3 feet() const;
@@ -104,6 +120,7 @@ private:
 
     void restartWith(Controls controls);
     [[noreturn]] void giveUp(std::string_view problem) const;
+    void startChapter(const char* entry, int difficulty, const char* scene);
     void checkNotCaught(std::string_view doing);
     Ref<Object> usableControl(const Target& control) const;
     Vec2 turnToward(Vec3 point) const;

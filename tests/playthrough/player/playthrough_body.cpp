@@ -84,6 +84,7 @@ void Playthrough::face(Vec3 point) {
     constexpr int kMostFrames = 300;
     controller_->move({}, false);
     for (int i = 0; i < kMostFrames && length(turnToward(point)) > kOnTarget && CamController::instance->canLook; ++i) {
+        dealWithInterruption();
         controller_->turn(turnToward(point));
         stepFrames();
     }
@@ -149,6 +150,7 @@ void Playthrough::walkTo(Vec3 place, float within) {
 
     float shortest = kInfinity, lastProgress = unscaledTime();
     while (hasControl()) {
+        if (dealWithInterruption()) lastProgress = unscaledTime();
         watchOut();
         const NavPath path = findPath(feet(), place);
         const bool isComplete = path.status == PathStatus::Complete;
@@ -182,7 +184,8 @@ void Playthrough::walkStraightTo(Vec3 place) {
     constexpr float kWithin = 0.15f, kPatienceSeconds = 8;
     const auto remaining = [&] { return length(flat(place - feet())); };
     waitForControl();
-    for (const float start = unscaledTime(); hasControl() && remaining() > kWithin;) {
+    for (float start = unscaledTime(); hasControl() && remaining() > kWithin;) {
+        if (dealWithInterruption()) start = unscaledTime();
         if (unscaledTime() - start > kPatienceSeconds) {
             controller_->letGo();
             giveUp("blocked while walking straight ahead");

@@ -1,7 +1,7 @@
 #include "frontend/store/LeaderboardManager.h"
 #include "platform/date_time.h"
 #include "scenes/kit/services/service_screens.h"
-#include "scenes/kit/style/style.h"
+#include "scenes/kit/style/naming.h"
 
 namespace vant {
 
@@ -55,7 +55,8 @@ Object& addTable(Object& room, std::string board) {
     table.board = std::move(board);
     table.emptyNotice = caption(table.object(), "Boards/empty").object();
     Object& list = column(table.object(), 0, anchor::top);
-    for (size_t place = 1; place <= GameServices::kEntriesPerBoard; ++place) table.lines.push_back(addLine(list, place));
+    for (size_t place = 1; place <= GameServices::kEntriesPerBoard; ++place)
+        table.lines.push_back(addLine(list, place));
     return table.object();
 }
 

@@ -4,7 +4,7 @@
 #include "platform/reviews.h"
 #include "player/ui/UIEffects.h"
 #include "scenes/kit/services/service_screens.h"
-#include "scenes/kit/style/style.h"
+#include "scenes/kit/style/naming.h"
 
 namespace vant {
 
