@@ -4,6 +4,7 @@
 #include "enemies/director/GestorIA.h"
 #include "enemies/machine/StateController.h"
 #include "flow/game/GameGestor.h"
+#include "platform/audio.h"
 #include "platform/level.h"
 #include "platform/preferences.h"
 #include "platform/scene_loading.h"
@@ -61,6 +62,21 @@ TEST_P(Everyday, NotesThingsKeysAndDoors) {
     press(Verb::Use);
     walkTo(middleOf("store-room"), 2);
     EXPECT_EQ(level().roomAt(feet() + kUp), "store-room");
+}
+
+TEST_P(Everyday, TheMenuSwitchesMusicAndBeamsAndLeadsHome) {
+    startOffice(0);
+    const auto musicPlays = [] { return !music::currentClip().empty() && music::masterVolume() > 0; };
+    press(Verb::Menu);
+    for (const bool on : {false, true}) {
+        choose("Pause/music");
+        choose("Pause/beams");
+        EXPECT_EQ(musicPlays(), on);
+        EXPECT_EQ(findObject("LightBeam")->child(0)->isActive(), on);
+    }
+    choose("Pause/mainMenu");
+    waitForScene(sceneNames::MainMenu);
+    EXPECT_EQ(timeScale(), 1);
 }
 
 TEST_P(Everyday, TheBossPassesWhoeverHidesOrUsesTheEye) {

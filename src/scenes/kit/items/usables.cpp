@@ -119,7 +119,7 @@ InteractableStaticScript& addCaption(const Placement& at, Vec3 size, std::string
 
 TarnInteraccionActivar& addNote(const std::string& key, const Placement& at, NoteLook look) {
     const Wiring wiring;
-    Object& sheet = addSensor(key, at, {0.32f, 0.08f, 0.38f}, {0, 0.04f, 0});
+    Object& sheet = addSensor(key, at, {0.42f, 0.12f, 0.46f}, {0, 0.06f, 0});
     Shapes model = noteModel();
     if (look == NoteLook::Pinned) {
         sheet.rotate({90, 0, 0});

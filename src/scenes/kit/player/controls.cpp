@@ -57,13 +57,13 @@ public:
         Object& lookZone = root.addChild("LookZone");
         letTurnView(lookZone);
         presenter_->touchOnly.emplace_back(lookZone);
-        kit.controls = root.addChild("SafeArea").add<safezone>().object();
-        corner_ = presenter_->buttonCorner = kit.controls->addChild("Buttons");
+        area_ = root.addChild("SafeArea").add<safezone>().object();
+        corner_ = presenter_->buttonCorner = area_->addChild("Buttons");
         rectOf(*corner_).pivot = anchor::bottomRight;
     }
 
     void addStick() {
-        kit_.joystick = kit_.controls->addChild("Joystick");
+        kit_.joystick = area_->addChild("Joystick");
         Picture& area = wash(*kit_.joystick, "StickArea", colors::clear);
         rectOf(area.object()).span({0, 0}, {0.4f, 0.7f});
         presenter_->touchOnly.emplace_back(area.object());
@@ -157,7 +157,7 @@ public:
     }
 
     void addMenuButtons() {
-        kit_.menuButton = kit_.controls->addChild("MenuButton");
+        kit_.menuButton = area_->addChild("MenuButton");
         Object& menu =
             at(addFace(*kit_.menuButton, "Menu", Icon::Menu, {}, kSmallButton), anchor::topRight, {-24, -24});
         addButton(menu, "Menu").clicked.add(kit_.touchActions, &TouchActions::DoOpenMenu);
@@ -167,7 +167,11 @@ public:
         fadeWithControls(*shortcut(notes, Key::Tab, PadButton::Back).badge);
     }
 
-    void finish() { presenter_->kit = kit_; }
+    void finish() {
+        kit_.controls = area_->addChild("LevelButtons");
+        fadeWithControls(*kit_.controls).blocksPointer = true;
+        presenter_->kit = kit_;
+    }
 
 private:
     static Picture& iconOf(Object& face) { return *face.findChild("Icon")->get<Picture>(); }
@@ -185,10 +189,11 @@ private:
         return caption;
     }
 
-    void fadeWithControls(Object& part) {
+    FadeGroup& fadeWithControls(Object& part) {
         auto& group = part.add<FadeGroup>();
         group.blocksPointer = false;
         kit_.menu->AlfaInterfaz->changed.add(group, [&group](float opacity) { group.alpha = opacity; });
+        return group;
     }
 
     Button& addButton(Object& face, const std::string& sameAsAction = {}) {
@@ -229,6 +234,7 @@ private:
     }
 
     PlayerKit& kit_;
+    Ref<Object> area_;
     Ref<Object> corner_;
     Ref<ControlsPresenter> presenter_;
 };

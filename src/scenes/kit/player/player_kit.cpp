@@ -98,8 +98,10 @@ void addCamera(PlayerKit& kit) {
     rig.add<AudioListener>();
     auto& bloom = rig.add<FastMobileBloom>();
     bloom.fastBloomMaterial = makeBloomMaterial();
-    bloom.threshold = 0.6f;
-    bloom.intensity = 0.9f;
+    bloom.threshold = 0.5f;
+    bloom.intensity = 1.5f;
+    bloom.blurSize = 1.3f;
+    bloom.blurIterations = 3;
 
     // What he holds is drawn last, so that it never sinks into a wall.
     auto& pickupCamera = rig.addChild("PickupCamera").add<Camera>();

@@ -63,8 +63,8 @@ struct PlayerKit {
 
     Ref<TouchActions> touchActions;
     Ref<Canvas> controlsCanvas;
-    /// The safe area of that canvas, for a level's own buttons. Free are its top left corner and its right edge between
-    /// 110 and 300 units from the top.
+    /// The safe area of that canvas, for a level's own buttons, which the opacity setting fades. Free are its top left
+    /// corner and its right edge between 110 and 300 units from the top.
     Ref<Object> controls;
     // The game manager shows and hides these.
     Ref<Object> joystick;
