@@ -11,6 +11,7 @@
 #include "player/interaction/InteractionManagerScript.h"
 #include "scenes/kit/items/items.h"
 #include "scenes/kit/items/usables.h"
+#include "scenes/kit/puzzles/decor.h"
 #include "scenes/kit/stage/hints.h"
 
 namespace vant {
@@ -111,6 +112,23 @@ TEST_F(Hints, WithTooFewIconsTheOthersStillWork) {
     stepFrames(5);
     expectError("2 hinted items but only 1 icons");
     EXPECT_TRUE(icon(0).enabled);
+}
+
+TEST_F(Hints, ChapterOneHasOutlinesInPlaceOfIconsWhileTheOptionIsOn) {
+    prefs::setInt(prefKeys::nCapitulo, 1);
+    for (const bool optionOn : {true, false}) {
+        prefs::setInt(prefKeys::RevealItem, optionOn);
+        play(LevelKind::Hive, [&] {
+            Object& item = addItem(eInventoryItems::KEY1, {0, 1, 3}).object();
+            addItemIcon(stage, item);
+            addOutline(item);
+            stage.itemIcons->reveals = {item.get<Outline>()};
+        });
+        const Outline& outline = *stage.itemIcons->reveals[0];
+        EXPECT_EQ(outline.enabled, optionOn);
+        EXPECT_EQ(outline.mode, optionOn ? Outline::Mode::WhereVisible : Outline::Mode::WhereHidden);
+        EXPECT_FALSE(icon(0).enabled);
+    }
 }
 
 TEST_F(Hints, OnlyThePanelThatAskedLastIsRevealed) {

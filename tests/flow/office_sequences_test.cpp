@@ -1,16 +1,16 @@
 #include "flow/stage_test.h"
 
-#include "common/scene_names.h"
 #include "common/tags.h"
 #include "flow/level/CarGestion.h"
 #include "flow/level/GestorHaldoracion.h"
 #include "platform/audio.h"
 #include "platform/navigation.h"
 #include "platform/renderer.h"
-#include "platform/scene_loading.h"
+#include "player/core/TarnCore.h"
 #include "player/interaction/TarnEventTrigger.h"
 #include "player/interaction/TarnInteraccionActivar.h"
 #include "puzzles/cars/SimpleCarController.h"
+#include "puzzles/effects/QuitaLightBeam.h"
 #include "puzzles/machines/ControlTelePort.h"
 #include "scenes/kit/items/usables.h"
 #include "scenes/kit/puzzles/cars.h"
@@ -55,6 +55,38 @@ TEST_F(OfficeSequences, TheAlarmSoundsEveryFiveSecondsUntilItIsSilenced) {
     game().QuitaAlarma();
     stepSeconds(6);
     EXPECT_EQ(audio::timesPlayed("Alarm"), 3);
+}
+
+TEST_F(OfficeSequences, TheFallenCleanerOpensTheLevelAndSetsEverybodyOnPatrol) {
+    play(LevelKind::Office, [&] {
+        addBoss();
+        stage.director->Secre = addHunter({.name = "Secretary", .at = {-15, 0, 15}}).mind;
+        stage.director->impresora = createObject("Printer", {-10, 0, 15});
+        stage.player.core->puntMeet = addStandingPoint("Meeting", {7, 0, -7});
+        game().deactChapter1 = {createObject("Barrier")};
+        game().doorsOpen = {addUsable({0, 9, 0}, Vec3(1), {.needs = eInventoryItems::KEY1})};
+    });
+    game().TiradoCleaner();
+    EXPECT_NEAR(secondsUntil([&] { return player().position().x > 6; }), 2, kSlack);
+    EXPECT_FALSE(game().deactChapter1[0]->isActive() || game().doorsOpen[0]->requiereObjetoInventario);
+    EXPECT_EQ(boss().currentState, boss().StPatrol);
+    EXPECT_EQ(stage.director->Secre->currentState, boss().StPatrol);
+    EXPECT_NEAR(secondsUntil([&] { return hasControl(); }), 1, kSlack);
+    EXPECT_TRUE(showsHint("ChooseWay"));
+}
+
+TEST_F(OfficeSequences, TheEnvoyIsHiddenForTheLengthOfEachOfHisCutscenes) {
+    play(LevelKind::Office, [&] {
+        createObject("Base").add<GestorHaldoracion>().skinNpc = createObject("Envoy").add<MeshRenderer>();
+        for (const CutsceneSlot slot : {&GesTimeLine::cineVarnotencia, &GesTimeLine::cineBombaDone}) {
+            addCutscene(stage, slot, script(3), {.ending = returnsToPlay(stage)});
+        }
+    });
+    GestorHaldoracion& base = *GestorHaldoracion::Instance;
+    base.CineVarno();
+    EXPECT_NEAR(secondsUntil([&] { return bool(base.skinNpc->enabled); }), 35, kSlack);
+    base.BombaMaked();
+    EXPECT_NEAR(secondsUntil([&] { return bool(base.skinNpc->enabled); }), 15, kSlack);
 }
 
 TEST_F(OfficeSequences, CoffeeBringsTheBossWhoSitsAndLeavesHisPass) {
@@ -114,13 +146,16 @@ TEST_F(OfficeSequences, TheTeleportMovesThePlayerDuringItsCutscene) {
     EXPECT_EQ(game().jugadas, 1);
 }
 
-TEST_F(OfficeSequences, OneCarOpensAndLeavingItGivesBackFogAndButtons) {
+TEST_F(OfficeSequences, OneCarOpensCanBeLeftAgainAndEndsTheRunAtTheExit) {
     prefs::setInt(prefKeys::Dificil, 3);
     Ref<CarGestion> cars;
     play(LevelKind::Office, [&] {
         cars = game().object().add<CarGestion>();
         for (const float x : {5.0f, 9.0f, 13.0f}) addCar(*cars, {x, 0, -8}, 0x808080);
         game().camParking = game().posParki = createObject("Viewpoint", {9, 3, -14});
+        cars->FalsoCar = createObject("Street", {-9, 1, -14});
+        game().mQuitaLight = createObject("Beams").add<QuitaLightBeam>();
+        addCutscene(stage, &GesTimeLine::finVideoCar, script(3), {.ending = endsRunWith(stage, "endOk")});
     });
     const auto takesKey = [](const auto& door) { return door->requiredItemType == eInventoryItems::KEYCOCHE; };
     EXPECT_EQ(std::ranges::count_if(cars->TarnActCoches, takesKey), 1);
@@ -137,6 +172,12 @@ TEST_F(OfficeSequences, OneCarOpensAndLeavingItGivesBackFogAndButtons) {
     EXPECT_FALSE(car->enabled || audio::isPlaying("carRun"));
     EXPECT_TRUE(fog().enabled && game().btnMenu->isActive() && hasControl());
     EXPECT_EQ(player().tag, tags::Player);
+
+    cars->ActivaCar();
+    game().FinSalidaCoche();
+    EXPECT_EQ(car->object().position(), cars->FalsoCar->position());
+    EXPECT_TRUE(stage.cinema->finVideoCar->isPlaying());
+    EXPECT_FALSE(game().btnSalirCar->isActive() || game().isGameRunning);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "scenes/kit/stage/cutscenes.h"
 
+#include "flow/cutscenes/AssignCam.h"
 #include "flow/game/GameGestor.h"
 #include "flow/missions/GestorMision.h"
 #include "platform/audio.h"
@@ -60,11 +61,15 @@ CutscenePlayer& addCutscene(const LevelStage& stage, CutsceneSlot slot, Cutscene
 CutscenePlayer& addCutscene(const LevelStage& stage, int instancedCode, Cutscene script,
                             const CutsceneOptions& options) {
     CutscenePlayer& player = addPlayerFor(stage, std::move(script), options);
-    stage.cinema->codeStarted.add(player, [instancedCode, cinema = stage.cinema, player = Ref(player)](int code) {
+    const Ref<Object> sequence = player.object();
+    sequence->setActive(false);
+    sequence->add<AssignCam>().mDirector = player;
+    stage.cinema->codeStarted.add(player, [instancedCode, sequence, cinema = stage.cinema](int code) {
         if (code != instancedCode) return;
-        cinema->cutSceneInstanced = player->object();
-        player->play();
+        cinema->cutSceneInstanced = sequence;
+        sequence->setActive(true);
     });
+    stage.cinema->codeEnded.add(sequence, &Object::setActive, false);
     return player;
 }
 

@@ -5,6 +5,7 @@
 #include "frontend/adverts/InstanceADS.h"
 #include "frontend/store/RateCode.h"
 #include "scenes/kit/stage/stage_parts.h"
+#include "scenes/kit/style/naming.h"
 
 namespace vant {
 
@@ -13,11 +14,6 @@ using namespace style;
 namespace {
 
 constexpr float kEndTextSize = 32;
-
-Button& named(Button& button, std::string name) {
-    button.object().name = std::move(name);
-    return button;
-}
 
 Object& buttonRow(Object& parent) { return sized(row(parent), {0, kRowHeight + kGap}); }
 
