@@ -1,5 +1,6 @@
 #include <set>
 
+#include "flow/missions/GestorMision.h"
 #include "platform/audio.h"
 #include "platform/log.h"
 #include "platform/navigation/nav_obstacle.h"
@@ -89,6 +90,32 @@ TEST_F(PuzzleTest, TheTerminalGrantsOneEasterEggIgnoresCaseAndShowsMarkupAsTyped
     walkTo({0, 0, 1.3f});
     face({-0.4f, 1.4f, kWallZ});
     snapshot("eggs");
+}
+
+TEST_F(PuzzleTest, ACancelledKeyboardIsJudgedButOneThatACatchClosesIsNot) {
+    Ref<CogePassword> terminal;
+    begin([&] { terminal = addTerminalByWall().password; });
+    give(USBKEY);
+    use("Terminal");
+    use("TerminalKeyboard");
+    hands::type("abc");
+    hands::press(Key::Escape);
+    EXPECT_EQ(terminal->Ordenador->text, "Password: abc");
+
+    use("TerminalKeyboard");
+    stage.game->SecuenDead();
+    stepFrames(3);
+    EXPECT_FALSE(isTextKeyboardShown());
+    EXPECT_EQ(audio::timesPlayed("error"), 1);
+    EXPECT_NE(stage.player.interaction->currentInteractionState, eInteractionState::FREE);
+}
+
+TEST_F(PuzzleTest, InTheLordMissionTheTerminalOnlyTellsOfTheClocks) {
+    begin([] { addTerminalByWall(); });
+    stage.missions->Mision = 2;
+    use("Terminal");
+    EXPECT_TRUE(findComponent<Mision2>()->textInfo->isActive());
+    EXPECT_THROW(approach("TerminalKeyboard"), Stuck);
 }
 
 TEST_F(PuzzleTest, OnlyARealPictureReplacesThePoster) {

@@ -11,7 +11,9 @@
 #include "puzzles/lightmaps/LightState.h"
 #include "puzzles/lightmaps/Manager.h"
 #include "puzzles/lightmaps/MapDataAttacher.h"
+#include "puzzles/machines/TiltMaterial.h"
 #include "puzzles/tools/InputFieldEventCheck.h"
+#include "scenes/kit/puzzles/decor.h"
 #include "support/world_test.h"
 
 namespace vant {
@@ -90,6 +92,37 @@ TEST_F(Effects, LightStatesTakeTurnsAndMoveOnlyTheActiveObjectsThatTheyKnow) {
     EXPECT_EQ(lightMaps().at(0).color, day);
     EXPECT_EQ(known.lightMapIndex, 0);
     EXPECT_THROW(LightState({}, {day}, {day, night}), std::invalid_argument);
+}
+
+TEST_F(Effects, AFlickeringLightStaysNearItsIntensityUntilToldToStop) {
+    LightFlicker& flicker = addFlickeringLight({}, colors::white, 5);
+    std::set<float> seen;
+    for (int change = 0; change < 50; ++change) {
+        stepSeconds(0.1f);
+        seen.insert(flicker.source->intensity - flicker.initialIntensity);
+    }
+    EXPECT_NEAR(*seen.begin(), -0.17, 0.03);
+    EXPECT_NEAR(*seen.rbegin(), 0.17, 0.03);
+
+    flicker.noFlicker = true;
+    const float last = flicker.source->intensity;
+    stepSeconds(1);
+    EXPECT_EQ(flicker.source->intensity, last);
+}
+
+TEST_F(Effects, TheBatteryLightBlinksUntilItIsStoppedDark) {
+    auto& lamp = createObject("Lamp").add<MeshRenderer>();
+    auto& blink = lamp.object().add<TiltMaterial>();
+    blink.miMesh = lamp;
+    blink.normal = makeMaterial();
+    blink.dark = makeMaterial();
+    blink.sinBateria = true;
+    const auto isLit = [&] { return lamp.sharedMaterial() == blink.normal; };
+    stepFrames();
+    EXPECT_NEAR(secondsUntil([&] { return !isLit(); }), 0.5, 0.05);
+    EXPECT_NEAR(secondsUntil(isLit), 0.5, 0.05);
+    blink.StopBatera();
+    EXPECT_FALSE(stepUntil(isLit, 3));
 }
 
 TEST_F(Effects, CombinedMeshesStayWhereTheyWere) {

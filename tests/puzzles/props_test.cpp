@@ -46,7 +46,7 @@ TEST_P(PuzzleOnEachDevice, CoinsCountOnceTheBagIsFoundAndOverAllGames) {
     hands::press(Key::E);
     hands::press(Key::F);
     EXPECT_EQ(countOf(eInventoryItems::MONEDA), 0);
-    snapshot("refused");
+    EXPECT_TRUE(hands::findShownText(translate("Coins/needsBag")));
     approach("CoinBag");
     snapshot("bag");
     store("CoinBag");

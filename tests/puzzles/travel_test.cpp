@@ -91,6 +91,19 @@ TEST_F(PuzzleTest, ACabinThatTheBossSendsBackKeepsItsRiderAndKnowsItsFloor) {
     EXPECT_NEAR(soles().y, kLowerDoorway.y, 0.1);
 }
 
+TEST_F(PuzzleTest, TheCabinDoesNotDragACaughtRiderAwayFromTheStartPoint) {
+    begin([&] { addElevatorByWall(stage); });
+    walkTo(kUpperDoorway - kForward * 2.0f);
+    walkStraightTo(kUpperDoorway + kForward * 1.3f);
+    face(findObject("ElevatorButton")->position());
+    press(Verb::Use);
+    stage.game->SecuenDead();
+    stepSeconds(1);
+    stage.player.health->MueroRestart();
+    stepSeconds(4);
+    EXPECT_THAT(soles(), IsNear(Vec3(0), 0.1));
+}
+
 TEST_F(PuzzleTest, ACallButtonFetchesTheCabinAndTheShaftIsShutWhileItIsAway) {
     Ref<ControlAscensor> elevator;
     begin([&] { elevator = addElevatorByWall(stage); });
@@ -165,6 +178,7 @@ protected:
 
     void fallIntoMaze() {
         walkTo(kSpiral);
+        stepSeconds(0.7f);
         snapshot("hypnotised");
         waitUntil("the maze", [this] { return distance(soles(), kMazeStart) < 0.3f; });
         waitForControl();

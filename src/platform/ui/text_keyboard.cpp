@@ -16,6 +16,10 @@ TextKeyboard TextKeyboard::open(std::string_view initialText) {
 TextKeyboard::Status TextKeyboard::status() const { return entry_->status; }
 const std::string& TextKeyboard::text() const { return entry_->text; }
 
+void TextKeyboard::cancel() const {
+    if (isShown()) ui::KeyboardView::shown()->close(Status::Cancelled);
+}
+
 bool isTextKeyboardShown() { return bool(ui::KeyboardView::shown()); }
 
 }  // namespace vant

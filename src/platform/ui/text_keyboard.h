@@ -23,6 +23,9 @@ public:
     /// What has been typed so far; it stays however the keyboard was closed.
     const std::string& text() const;
 
+    /// Closes it from code, if it is still shown.
+    void cancel() const;
+
     struct Entry;
 
 private:

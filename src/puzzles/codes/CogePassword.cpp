@@ -65,7 +65,7 @@ void CogePassword::SacaTeclado() {
 
 Routine CogePassword::UseKeyboard() {
     holdPlayer();
-    co_await askForText(this, &CogePassword::OnEnterChannelName);
+    co_await askForText(this, &CogePassword::OnEnterChannelName, isPlayerCaught);
 }
 
 void CogePassword::OnEnterChannelName(std::string cual) {

@@ -1,11 +1,10 @@
 #include "puzzles/effects/GestorNavega.h"
 
+#include "common/switching.h"
 #include "platform/renderer/mesh_renderer.h"
 
 namespace vant {
 
-void GestorNavega::onFirstFrame() {
-    for (const Ref<MeshRenderer>& renderer : skinNoNavega) renderer->enabled = true;
-}
+void GestorNavega::onFirstFrame() { setAllEnabled(skinNoNavega, true); }
 
 }  // namespace vant

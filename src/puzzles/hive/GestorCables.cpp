@@ -173,7 +173,7 @@ void GestorCables::SacaTeclado() {
 
 Routine GestorCables::UseKeyboard() {
     holdPlayer();
-    co_await askForText(this, &GestorCables::OnEnterChannelName);
+    co_await askForText(this, &GestorCables::OnEnterChannelName, isPlayerCaught);
 }
 
 void GestorCables::OnEnterChannelName(std::string cual) {

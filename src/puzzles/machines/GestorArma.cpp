@@ -1,6 +1,7 @@
 #include "puzzles/machines/GestorArma.h"
 
 #include "common/preference_keys.h"
+#include "common/switching.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/clip_player.h"
 #include "platform/particles.h"
@@ -81,7 +82,7 @@ Routine GestorArma::CogerNueva() {
     efectosMade2->play();
     miAudio->playOnce(fabricala);
     co_await seconds(kMakingSeconds);
-    for (const Ref<Object>& part : trozos) part->setActive(false);
+    setAllActive(trozos, false);
     armaCompleta->setActive(true);
     hasEnergy = false;
     btnBateria->enabled = true;

@@ -1,6 +1,7 @@
 #include "puzzles/missions/ControlMaquina.h"
 
 #include "common/preference_keys.h"
+#include "common/switching.h"
 #include "platform/audio.h"
 #include "platform/localization.h"
 #include "platform/physics/collider.h"
@@ -12,7 +13,7 @@ namespace vant {
 
 void ControlMaquina::ReventarMaquina() {
     halo->setActive(false);
-    for (const Ref<Object>& smoke : Humo) smoke->setActive(true);
+    setAllActive(Humo, true);
     TextRoto->enabled = true;
     object().get<InteractableStaticScript>()->interactionString = translate(seRompio);
     prefs::setInt(prefKeys::Mision2, 1);

@@ -27,4 +27,6 @@ void releasePlayer() {
     showJoystick(true);
 }
 
+bool isPlayerCaught() { return gameManager().EstadoAtaque(); }
+
 }  // namespace vant

@@ -22,5 +22,7 @@ void showJoystick(bool shown);
 /// Suspends the player and hides his joystick.
 void holdPlayer();
 void releasePlayer();
+/// An enemy has him. The death that follows gives him his control back, so a puzzle must not.
+bool isPlayerCaught();
 
 }  // namespace vant

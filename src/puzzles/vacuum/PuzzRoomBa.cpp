@@ -149,7 +149,7 @@ void PuzzRoomBa::SacaTeclado() {
 
 Routine PuzzRoomBa::UseKeyboard() {
     interactions().BeginCutscene();
-    co_await askForText(this, &PuzzRoomBa::OnEnterChannelName);
+    co_await askForText(this, &PuzzRoomBa::OnEnterChannelName, isPlayerCaught);
 }
 
 void PuzzRoomBa::OnEnterChannelName(std::string cual) {

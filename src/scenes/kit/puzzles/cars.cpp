@@ -13,6 +13,7 @@
 #include "player/input/InputManager.h"
 #include "puzzles/cars/AxleInfo.h"
 #include "puzzles/shared/game_access.h"
+#include "scenes/kit/figures/shadow.h"
 #include "scenes/kit/puzzles/parts.h"
 
 namespace vant {
@@ -159,6 +160,7 @@ SimpleCarController& addCar(CarGestion& manager, const Placement& at, uint32_t c
     Object& car = placeObject("Car" + std::to_string(manager.CtrlCoches.size() + 1), at);
     car.setLayer(layers::Prop);
     showModel(car, bodyModel(color));
+    addShadow(car, 1).setLocalScale({1.9f, 1, 3.6f});
     car.add<BoxCollider>(Vec3(1.8f, 0.6f, 4.1f), Vec3(0, 0.58f, 0)).friction = 0.1f;
     car.add<BoxCollider>(Vec3(1.4f, 0.5f, 2), Vec3(0, 1.15f, -0.3f));
     car.add<NavObstacle>(Vec3(1.8f, 1.4f, 4.1f), Vec3(0, 0.7f, 0));

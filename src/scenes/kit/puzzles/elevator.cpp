@@ -7,6 +7,7 @@
 #include "platform/animation/clip_player.h"
 #include "platform/physics/body.h"
 #include "puzzles/machines/QuitaBoss.h"
+#include "puzzles/shared/game_access.h"
 #include "scenes/kit/puzzles/parts.h"
 
 namespace vant {
@@ -24,6 +25,14 @@ class BossLeavesCabin : public Component {
 public:
     void onTriggerExit(Collider& other) override {
         if (other.object().tag == tags::Boss) object().get<QuitaBoss>()->EstoyDentro(false);
+    }
+};
+
+/// Lets go of a rider who has been caught at the door, or the cabin would drag him away from the start point.
+class DropsCaughtRider : public Component {
+    void onFrame() override {
+        Object& rider = *gameManager().elPlayer;
+        if (isPlayerCaught() && rider.isWithin(object())) rider.setParent(nullptr);
     }
 };
 
@@ -122,8 +131,7 @@ ClipPlayer& addLanding(ControlAscensor& elevator, const Placement& at, bool isUp
     showModel(landing, model, "metal");
     landing.add<BoxCollider>(Vec3(1.4f, 0.1f, 0.34f), Vec3(0, -0.05f, -0.05f));
     addLeaves(landing, "Landing", kLandingDoorZ, paints::steel);
-    addLettering(landing, isUpper ? "Elevator/upper" : "Elevator/lower", {0, 2.32f, 0.184f}, 0.12f, paints::amber,
-                 {1.5f, 0.2f});
+    addLettering(landing, "Elevator/sign", {0, 2.32f, 0.184f}, 0.12f, paints::amber, {1.5f, 0.2f});
     addPushButton(landing, isUpper ? "CallUpper" : "CallLower", {-1.02f, 1.3f, 0.16f}, paints::amber,
                   {.prompt = "Elevator/call"})
         .ActivationEvent.add(elevator, isUpper ? &ControlAscensor::VenPrimero : &ControlAscensor::VenPlantaB);
@@ -144,6 +152,7 @@ ControlAscensor& addElevator(GameGestor& game, const Placement& upper, Vec3 lowe
     auto& elevator = cabin.add<ControlAscensor>();
     elevator.ascensor = cabin;
     elevator.posBajo = lowerDoorway;
+    cabin.add<DropsCaughtRider>();
     buildCabin(cabin);
     addCabinControls(elevator);
     elevator.SeguroFirst = addLanding(elevator, upper, true);

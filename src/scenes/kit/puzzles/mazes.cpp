@@ -3,6 +3,7 @@
 #include "common/layers.h"
 #include "flow/game/GameGestor.h"
 #include "platform/materials.h"
+#include "platform/particles.h"
 #include "platform/renderer/mesh.h"
 #include "player/core/TarniPlayer.h"
 #include "player/movement/ControlPlayer.h"
@@ -75,6 +76,18 @@ ControlSpiral& addSpiralZone(const Placement& at, float radius) {
     auto& control = zone.add<ControlSpiral>();
     control.spiral = addFloorSpiral(zone, radius, 0.02f, Color::hex(paints::violet), 240);
     control.blockHipno = addShine(zone, {0, 0.6f, 0}, paints::violet, radius * 3, 1.2f).object();
+    // He looks ahead, not at his feet, so the spiral also rises round him.
+    const Color mote = Color::hex(paints::violet);
+    control.blockHipno->add<ParticleEmitter>(ParticleStyle{.rate = 40,
+                                                           .lifetime = {0.8f, 1.4f},
+                                                           .box = {radius * 2.5f, 1, radius * 2.5f},
+                                                           .aim = kUp,
+                                                           .speed = {0.8f, 1.6f},
+                                                           .flutter = 0.15f,
+                                                           .shape = ParticleShape::Ring,
+                                                           .size = {0.05f, 0.14f},
+                                                           .growth = 2,
+                                                           .colors = {mote.withAlpha(0), mote, mote.withAlpha(0)}});
     control.spiral->setActive(false);
     control.blockHipno->setActive(false);
     control.shownChanged.add([](bool shown) { playerMovement().SacaEspiral(shown); });

@@ -23,7 +23,7 @@ Placement onDial(float angle, float radius, float depth) {
 Shapes clockFace(const ClockWall& clock) {
     Shapes model;
     model.sides(28).paint(0x4a2c19).torus({{0, 0, 0.03f}, kAlongZ}, 0.33f, 0.028f);
-    model.glow(0xb3ad9a).cylinder({{0, 0, 0.015f}, kAlongZ}, 0.33f, 0.03f);
+    model.glow(0x969180).cylinder({{0, 0, 0.015f}, kAlongZ}, 0.33f, 0.03f);
     model.sides(12).paint(paints::black).cylinder({{0, 0, 0.05f}, kAlongZ}, 0.022f, 0.05f);
     for (int hour = 0; hour < 12; ++hour) {
         model.box(onDial(30.0f * float(hour), 0.275f, 0.031f), {hour % 3 == 0 ? 0.02f : 0.01f, 0.05f, 0.002f});

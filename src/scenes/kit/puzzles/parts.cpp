@@ -1,6 +1,5 @@
 #include "scenes/kit/puzzles/parts.h"
 
-#include "flow/game/GameGestor.h"
 #include "platform/navigation/nav_obstacle.h"
 #include "platform/renderer/mesh.h"
 #include "puzzles/shared/game_access.h"
@@ -58,14 +57,14 @@ Light& addShine(Object& parent, Vec3 at, uint32_t color, float range, float inte
 }
 
 Text3D& addClue(std::string name, const Placement& at, const std::string& heading) {
-    constexpr uint32_t kInk = 0x1b2140;
+    constexpr uint32_t kInk = 0x10142a;
     Object& note = placeObject(std::move(name), at);
     Shapes sheet;
-    sheet.glow(0xd9c65a).box({0, 0, 0.003f}, {0.34f, 0.26f, 0.004f});
-    sheet.glow(0xa79a5c).box({{0, 0.13f, 0.006f}, {0, 0, 4}}, {0.13f, 0.04f, 0.002f});
+    sheet.glow(0xa89a48).box({0, 0, 0.003f}, {0.34f, 0.26f, 0.004f});
+    sheet.glow(0x80784c).box({{0, 0.13f, 0.006f}, {0, 0, 4}}, {0.13f, 0.04f, 0.002f});
     showModel(note, sheet);
     addLettering(note, heading, {0, 0.06f, 0.008f}, 0.032f, kInk, {0.31f, 0.08f});
-    Text3D& code = addLettering(note, "", {0, -0.04f, 0.008f}, 0.078f, 0x8f1a14, {0.32f, 0.12f});
+    Text3D& code = addLettering(note, "", {0, -0.04f, 0.008f}, 0.078f, 0x5e0d09, {0.32f, 0.12f});
     code.style.wraps = false;
     code.style.letterSpacing = 0.05f;
     return code;
@@ -78,11 +77,11 @@ void PuzzleScreen::open() {
 
 void PuzzleScreen::close() {
     object().setActive(false);
-    if (!gameManager().EstadoAtaque()) releasePlayer();
+    if (!isPlayerCaught()) releasePlayer();
 }
 
 void PuzzleScreen::onFrame() {
-    if (!gameManager().EstadoAtaque()) return;
+    if (!isPlayerCaught()) return;
     close();
     interrupted();
 }

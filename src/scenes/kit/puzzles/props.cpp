@@ -75,7 +75,7 @@ void addScrew(GestorRejilla& grille, int number, Vec3 at) {
 void addCoinCounter(GestorMonedas& coins) {
     using namespace style;
     Object& counter =
-        at(card(safeArea(screen("Coins", kCounterOrder)), "CoinCounter"), anchor::topRight, {-210, -30}, {150, 56});
+        at(card(safeArea(screen("Coins", kCounterOrder)), "CoinCounter"), anchor::topLeft, {24, -250}, {150, 56});
     at(icon(counter, Icon::Coin, 34, kAccent), anchor::left, {14, 0});
     coins.cuantas = at(heading(counter, ""), anchor::right, {-12, 0}, {86, 44});
     coins.MonedasTxrt = counter;
@@ -91,7 +91,11 @@ void addCoinBag(GestorMonedas& coins, const Placement& at) {
     auto& bag = addItem(eInventoryItems::NOUSABLE, at, {.name = "Coins/bag", .model = &model, .storedAtOnce = true});
     bag.object().name = "CoinBag";
     bag.obtained.add(coins, &GestorMonedas::CambiaColeccion);
-    bag.obtained.add([] { showHint("Coins/bagFound"); });
+    bag.obtained.add(coins, [&coins] {
+        for (const Ref<Object>& coin : coins.Monedas)
+            coin->get<InteractableInventoryItemScript>()->itemName = itemNameKey(eInventoryItems::MONEDA);
+        showHint("Coins/bagFound");
+    });
 }
 
 }  // namespace
@@ -130,7 +134,11 @@ GestorMonedas& addCoins(int count, const std::vector<Placement>& spots, const Pl
     for (int i = 0; i < count; ++i) {
         auto& coin = addItem(eInventoryItems::MONEDA, spots.at(i % spots.size()));
         coin.obtained.add(coins, &GestorMonedas::CojoMonedas);
-        coin.object().add<AtWake>([coin = Ref(coin), coins = Ref(coins)] { coin->pickupPermitted = coins->tengoSaco; });
+        coin.object().add<AtWake>([coin = Ref(coin), coins = Ref(coins)] {
+            if (coins->tengoSaco) return;
+            coin->pickupPermitted = false;
+            coin->itemName = "Coins/needsBag";
+        });
         coins.Monedas.push_back(coin.object());
     }
     addCoinCounter(coins);

@@ -48,7 +48,6 @@ MeshRenderer& addPipes(Object& pad) {
                                             .speed = {0.4f, 0.7f},
                                             .size = {0.02f, 0.05f},
                                             .colors = {mote.withAlpha(0), mote, mote.withAlpha(0)}});
-    addShine(pad, {0, 1.6f, 0.2f}, paints::cyan, 3.2f, 0.6f);
     return pipes;
 }
 
@@ -109,7 +108,7 @@ ControlTelePort& addTeleport(GameGestor& game, const Placement& officePad, const
     closeButton(menu).clicked.add(holder, &PuzzleScreen::close);
     terminal.vantor = addDestination(menu, terminal, "ToOffice", Icon::Home, ControlTelePort::kOffice);
     terminal.haldX = addDestination(menu, terminal, "ToBase", Icon::Bolt, ControlTelePort::kBase);
-    addDestination(menu, terminal, "ToFreedom", Icon::Globe, ControlTelePort::kFreedom);
+    addDestination(menu, terminal, "ToFreedom", Icon::Globe, ControlTelePort::kFreedom).color = kText;
     menu.panel.firstFocus = menu.body.findDescendant("ToBase")->get<Button>();
     menu.root.setActive(false);
 
