@@ -1,5 +1,7 @@
 #include "playthrough/player/controller.h"
 
+#include <ostream>
+
 #include "platform/device.h"
 #include "platform/input.h"
 #include "platform/renderer.h"
@@ -203,6 +205,10 @@ Object& keyboardKey(const std::string& caption) {
 }
 
 }  // namespace
+
+void PrintTo(Controls controls, std::ostream* out) {
+    *out << std::array{"KeyboardAndMouse", "Gamepad", "Touch"}[size_t(controls)];
+}
 
 std::unique_ptr<Controller> Controller::make(Controls controls) {
     if (controls == Controls::Gamepad) return std::make_unique<Gamepad>();

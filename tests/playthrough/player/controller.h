@@ -8,6 +8,7 @@
 namespace vant {
 
 enum class Controls { KeyboardAndMouse, Gamepad, Touch };
+void PrintTo(Controls controls, std::ostream* out);
 
 /// What a player does with one press.
 enum class Verb { Use, Throw, Store, Crouch, GetUp, Menu, Notes, Eye, Fire, Reload };

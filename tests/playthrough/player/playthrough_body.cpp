@@ -148,9 +148,9 @@ void Playthrough::walkTo(Vec3 place, float within) {
     checkNotCaught(doing);
     waitForControl();
 
-    float shortest = kInfinity, lastProgress = unscaledTime();
+    float shortest = kInfinity, lastProgress = gameTime();
     while (hasControl()) {
-        if (dealWithInterruption()) lastProgress = unscaledTime();
+        if (dealWithInterruption()) lastProgress = gameTime();
         watchOut();
         const NavPath path = findPath(feet(), place);
         const bool isComplete = path.status == PathStatus::Complete;
@@ -159,11 +159,14 @@ void Playthrough::walkTo(Vec3 place, float within) {
         if (isComplete && remaining <= within) break;
         if (remaining < shortest - 0.1f || (isComplete && remaining > shortest + 3)) {
             shortest = remaining;
-            lastProgress = unscaledTime();
+            lastProgress = gameTime();
         }
-        if (unscaledTime() - lastProgress > kPatienceSeconds || path.corners.empty()) {
+        if (gameTime() - lastProgress > kPatienceSeconds || path.corners.empty()) {
             giveUp(fmt::format("{} while {}", isComplete ? "blocked" : "no way", doing));
         }
+
+        // A thumb that landed while something covered the stick has to land again.
+        if (gameTime() - lastProgress > 1 && frameNumber() % 60 == 0) controller_->letGo(), stepFrames();
 
         const auto isAhead = [&](Vec3 corner) { return length(flat(corner - feet())) > kCornerReach; };
         const auto next = std::find_if(path.corners.begin(), path.corners.end() - 1, isAhead);
