@@ -107,6 +107,7 @@ Routine JumpSanta::RagDollSigo() {
         GameGestor::Instance->SacaTexto("Santa/hitDropped");
     }
     partisArdiendo->setActive(false);
+    collapsed();
     co_await seconds(kSecondsToSmoke);
     partisQuemado->setActive(true);
     co_await seconds(mCtroler->enemyStats.timepoKo);
@@ -115,6 +116,7 @@ Routine JumpSanta::RagDollSigo() {
     // A cutscene that came and went while he lay there has switched his mind off.
     if (!mCtroler->isInCinematic) mCtroler->ActivaIA();
     mCtroler->TransitionToState(mCtroler->StPatrol);
+    gotUp();
 }
 
 void JumpSanta::ActivateRagdoll() {

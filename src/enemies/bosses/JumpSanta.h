@@ -16,7 +16,7 @@ public:
     Ref<Object> posMainCam;  ///< Where the camera flies during the catch.
     Ref<Camera> camDeadCamera;
     std::vector<EnemyStats> statsBoss;                       ///< By difficulty.
-    Ref<Object> blocksFisica;                                ///< What the falling camera lands on.
+    Ref<Object> blocksFisica;                                ///< The colliders of the camera's fall.
     Refs<Object> Hielo;                                      ///< The pieces of the shield.
     Ref<Object> martillo;                                    ///< The hammer that he drops.
     Ref<Object> partisNieve, partisArdiendo, partisQuemado;  ///< Snow, fire and smoke.
@@ -34,6 +34,7 @@ public:
     float currentShieldTimer = 0;
     bool candropMaze = true;     ///< He still has the hammer.
     bool ragdollActive = false;  ///< He is burning, or lying burnt.
+    Event<> collapsed, gotUp;    ///< After a burning.
 
     void Jumpscare1() override;
     /// A burst of flame has hit him.

@@ -23,6 +23,7 @@ public:
     Color emissionColor = colors::red;
     float blinkDuration = 3;
     float blinkInterval = 0.1f;
+    Event<> woken;  ///< By the director, just before it sets him going.
 
     void Jumpscare1() override;
     void EndDeadBoss();

@@ -61,6 +61,8 @@ public:
 
     Event<> gotUp;  ///< It walks again after a knock-out, but sees nothing until EmpiezaMoverte.
     Event<> defeated;
+    Event<> alerted;
+    Event<> caught;  ///< It has reached the player, and cutscene mode has begun.
 
     /// Sets it going.
     void EmpiezaMoverte();

@@ -60,6 +60,7 @@ Routine CtrlRobot::GritamosAlverte() {
     if (hasPlayedDetectSound) co_return;
     GameGestor::Instance->CambioAudio(true);
     hasPlayedDetectSound = true;
+    alerted();
     co_await waitBetweenAlerts(tiempoEntreGritos);
     hasPlayedDetectSound = false;
 }
@@ -88,6 +89,7 @@ void CtrlRobot::EmpiezaKill() {
     estado = lasEstado = State::enAtacar;
     DetenteAgent();
     GameGestor::Instance->FinCybor();
+    caught();
 }
 
 }  // namespace vant

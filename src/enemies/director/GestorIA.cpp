@@ -131,7 +131,9 @@ void GestorIA::ActivaDark() {
     Boss->SetupAI();
     SoundManager::Instance->SoundSonido("activaDark");
     logInfo("activando dark ");
-    Boss->object().get<Jumpscare>()->VisibleMesh(true);
+    const Ref<Jumpscare> dark = Boss->object().get<Jumpscare>();
+    dark->VisibleMesh(true);
+    dark->woken();
     startBossInPose();
 }
 

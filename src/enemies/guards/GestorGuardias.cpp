@@ -13,8 +13,6 @@ namespace vant {
 
 namespace {
 
-constexpr int kSpiderRemovalReward = 6;
-
 void startOnRoute(RandomNavMeshMovement& spider, const std::array<const Refs<Object>*, 3>& routes, int route) {
     if (size_t(route) >= routes.size()) return;
     spider.waypoints = *routes[route];

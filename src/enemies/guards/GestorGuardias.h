@@ -10,6 +10,8 @@ class RandomNavMeshMovement;
 /// Gives the two spiders their routes and sends the first guard to look at things.
 class GestorGuardias : public Component {
 public:
+    static constexpr int kSpiderRemovalReward = 6;
+
     Ref<NavMeshAgentController> guardia1, guardia2;
     Ref<RandomNavMeshMovement> arac1, arac2;
     Refs<Object> ruta1, ruta2, ruta3;     ///< The first spider's routes.

@@ -139,6 +139,7 @@ Routine PatrolVarn::DeNuevoSigo() {
     miCapsula->enabled = true;
     estado = State::enPose;
     EmpiezaMoverte();
+    gotUp();
 }
 
 void PatrolVarn::onTriggerEnter(Collider& other) {

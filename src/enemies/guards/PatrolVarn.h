@@ -30,6 +30,7 @@ public:
     float walkSpeed = 0;
     bool esperando = false;     ///< Waiting at a point.
     bool isCinematica = false;  ///< Halted.
+    Event<> gotUp;
 
     /// Sets him going.
     void EmpiezaMoverte();

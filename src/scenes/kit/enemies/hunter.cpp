@@ -1,25 +1,27 @@
 #include "scenes/kit/enemies/hunter.h"
 
 #include "common/layers.h"
+#include "enemies/bosses/ChangeSkin.h"
+#include "enemies/director/GestorIA.h"
 #include "enemies/machine/AnimController.h"
 #include "enemies/machine/WayPoint.h"
 #include "enemies/machine/actions.h"
 #include "enemies/machine/decisions.h"
 #include "enemies/machine/shared_assets.h"
-#include "platform/navigation.h"
-#include "platform/physics.h"
+#include "platform/particles.h"
+#include "platform/renderer/camera.h"
 #include "platform/renderer/light.h"
+#include "platform/renderer/mesh_renderer.h"
+#include "player/camera/CamController.h"
 #include "scenes/kit/items/model.h"
+#include "scenes/kit/stage/stage.h"
 
 namespace vant {
 
 namespace {
 
-constexpr float kBodyRadius = 0.36f;
-constexpr float kEyeHeight = 1.6f;
 constexpr float kStoppingDistance = 0.95f;
 constexpr float kHalfFieldOfView = 62;
-constexpr float kCatchSeconds = 2.45f;
 constexpr float kPullInSeconds = 0.4f;
 constexpr float kPullInDistance = 0.55f;
 
@@ -94,24 +96,24 @@ AnimController& addAnimation(Object& root, Animator& animator) {
         control.acciones.push_back(trigger);
     }
     control.minTimeBetweenSteps = 0.2f;
-    animator.event("step").add(control, &AnimController::AnimaPaso);
     return control;
 }
 
-/// A paused or frozen enemy's agent stands still, and so should his legs.
-class StandWhenHeld : public Component {
-public:
-    explicit StandWhenHeld(StateController& mind) : mind_(mind) {}
-
-private:
-    void onLateFrame() override {
-        Animator& animator = *mind_->animCtrl->animator;
-        const bool isStriding = animator.isIn("walk") || animator.isIn("run");
-        if (isStriding && mind_->currentState == mind_->StEnSuspense) mind_->animCtrl->Parado();
-    }
-
-    Ref<StateController> mind_;
-};
+void buildPuff(Object& puff) {
+    puff.add<ParticleEmitter>(ParticleStyle{.duration = 1,
+                                            .loops = false,
+                                            .rate = 45,
+                                            .lifetime = {0.6f, 1},
+                                            .radius = 0.45f,
+                                            .cone = 180,
+                                            .speed = {0.2f, 0.7f},
+                                            .shape = ParticleShape::Puff,
+                                            .size = {0.4f, 0.7f},
+                                            .growth = 1.8f,
+                                            .colors = {Color::hex(0x9fe8d0, 0.7f), Color::hex(0x30504a, 0)},
+                                            .glows = false});
+    destroy(puff, 2.5f);
+}
 
 }  // namespace
 
@@ -127,54 +129,72 @@ Object& addWayPoint(const Placement& at, float nominalWait, int event) {
 
 Hunter addHunter(const HunterOptions& options) {
     const Wiring wiring;
-    Object& root = placeObject(options.name, options.at);
-    const Figure figure =
-        addFigure(root, options.character, options.separateBody ? Ref(root.addChild("Body")) : nullptr);
-    const float height = std::max(figure.height, 2 * kBodyRadius);
-    root.add<Body>(true);
-    root.add<CapsuleCollider>(kBodyRadius, height, kUp * (height / 2));
+    const Walker walker = addWalker(options.name, options.character, options.at, options.separateBody);
+    Object& root = walker.root;
+    const Figure& figure = walker.figure;
 
     auto& mind = root.add<StateController>();
-    mind.agent = root.add<NavAgent>();
+    mind.agent = walker.agent;
     mind.agent->stoppingDistance = kStoppingDistance;
-    mind.agent->acceleration = 14;
-    // Inside his own collider, which his rays therefore never hit.
-    mind.eyes = root.addChild("Sight", kUp * std::min(kEyeHeight, 0.8f * height));
+    mind.eyes = walker.sight;
     mind.wayPointList = options.round;
     mind.animCtrl = addAnimation(root, *figure.animator);
     mind.Scream = options.alertSound;
     mind.Pirata = options.catchSound;
     giveStates(mind);
-    root.add<StandWhenHeld>(mind);
+    standWhenStill(walker);
+    if (options.stepSound.empty()) {
+        figure.animator->event("step").add(mind.animCtrl, &AnimController::AnimaPaso);
+    } else {
+        addFootsteps(walker, options.stepSound);
+    }
     return {root, figure, mind};
 }
 
-RagDollJoints addRagdollJoints(const Hunter& hunter, Character character) {
-    RagDollJoints joints;
-    for (const Ref<Body>& body : addRagdoll(hunter.root, character).bodies()) joints.push_back({.rb = body});
-    recordPose(joints);
-    return joints;
+void makeStageBoss(const LevelStage& stage, const Hunter& hunter) {
+    stage.director->Boss = hunter.mind;
+    stage.director->Controllers.emplace_back(hunter.mind);
+    stage.player.camera->Boss = hunter.figure.eyes;
 }
 
-Object& addCatchCamera(const Hunter& hunter, const std::string& catchState, Color light) {
-    const float faceHeight = hunter.root.pointToLocal(hunter.figure.eyes->position()).y;
-    Object& anchor = hunter.root.addChild("CatchCamera", {0, faceHeight - 0.1f, 1.4f}, euler(0, 180, 0));
+ChangeSkin& addSkins(const Hunter& hunter, Character character) {
+    auto& skin = hunter.root.add<ChangeSkin>();
+    skin.miMaterial = hunter.figure.renderer;
+    skin.jokerDef = figureSkin(character, Skin::Jester);
+    skin.avatar = figureSkin(character, Skin::Spectre);
+    skin.posavatar = hunter.figure.chest;
+    skin.eVFXs = {"SkinPuff", buildPuff};
+    return skin;
+}
+
+Animator& addCatchCamera(Object& root, const Figure& figure, const CatchCameraOptions& options) {
+    const float faceHeight = root.pointToLocal(figure.eyes->position()).y;
+    Object& anchor = root.addChild("CatchCamera", {0, faceHeight - 0.1f, 1.4f}, euler(0, 180, 0));
     auto& glow = anchor.addChild("Glow", {0.1f, -0.3f, 0.1f}).add<Light>();
-    glow.color = light;
+    glow.color = options.light;
     glow.intensity = 1.1f;
     glow.range = 2.2f;
     glow.object().setActive(false);
 
-    const auto follow = [view = hunter.figure.catchView](Object& camera, float time) {
-        if (time >= kCatchSeconds) return;
+    const auto follow = [view = figure.catchView, length = options.seconds](Object& camera, float time) {
+        if (time >= length) return;
         const float left = 1 - eased(Ease::Out, time / kPullInSeconds);
         camera.setPose({view->pointToWorld(kBack * (kPullInDistance * left)), view->rotation()});
     };
     auto& animator = anchor.add<Animator>();
     animator.addState("Rest");
-    animator.addState(catchState,
-                      Clip(catchState, kCatchSeconds + 0.1f).drive("", follow).showDuring("Glow", 0, kCatchSeconds));
-    return anchor;
+    animator.addState(
+        Clip(options.state, options.seconds + 0.05f).drive("", follow).showDuring("Glow", 0, options.seconds));
+    animator.addTransition({.to = options.state, .trigger = options.state, .fade = 0, .restarts = true});
+    return animator;
+}
+
+Camera& addCarrierCamera(Object& anchor) {
+    auto& camera = anchor.add<Camera>();
+    camera.layers = {};
+    camera.depth = -1;
+    camera.enabled = false;
+    return camera;
 }
 
 }  // namespace vant

@@ -4,10 +4,13 @@
 
 #include "enemies/bosses/JumpscareController.h"
 #include "enemies/machine/StateController.h"
-#include "platform/shapes.h"
-#include "scenes/kit/figures/figures.h"
+#include "scenes/kit/enemies/walker.h"
 
 namespace vant {
+
+class Camera;
+class ChangeSkin;
+struct LevelStage;
 
 /// Whose solid things stop an enemy's sight. The player counts only on his visible layer.
 LayerMask sightBlockers();
@@ -23,6 +26,8 @@ struct HunterOptions {
     Refs<Object> round;
     std::string alertSound = "BossAlert";
     std::string catchSound = "BossCatch";
+    /// In place of the bosses' heavy tread.
+    std::string stepSound;
     /// Puts the figure on a child named "Body", for an enemy who has to be hidden without being switched off.
     bool separateBody = false;
 };
@@ -40,11 +45,23 @@ struct Hunter {
 ///     patrol -> pose     at each waypoint           chase and investigate end by their own actions
 Hunter addHunter(const HunterOptions& options);
 
-/// Gives him a ragdoll, and the joints as a kill sequence keeps them.
-RagDollJoints addRagdollJoints(const Hunter& hunter, Character character);
+/// Hands him to the director and the player's camera as the level's boss.
+void makeStageBoss(const LevelStage& stage, const Hunter& hunter);
 
-/// A camera anchor 1.4 m before his face. The state `catchState` of its animator pulls it in, lights the face and
-/// follows his chest through the attack.
-Object& addCatchCamera(const Hunter& hunter, const std::string& catchState, Color light);
+/// The jester's skin, and the spectre's that he takes on in a puff of smoke.
+ChangeSkin& addSkins(const Hunter& hunter, Character character);
+
+struct CatchCameraOptions {
+    std::string state;  ///< Also the trigger that starts it.
+    Color light;
+    float seconds = 2.45f;
+};
+
+/// A camera anchor below `root`, 1.4 m before the figure's face. That state of its animator pulls it in, lights the
+/// face and follows the chest through the attack.
+Animator& addCatchCamera(Object& root, const Figure& figure, const CatchCameraOptions& options);
+
+/// A switched-off camera for a catch that wants one. It draws nothing: the player's own rides on its object.
+Camera& addCarrierCamera(Object& anchor);
 
 }  // namespace vant

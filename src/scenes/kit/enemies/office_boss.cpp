@@ -1,15 +1,10 @@
 #include "scenes/kit/enemies/office_boss.h"
 
-#include "common/layers.h"
 #include "common/tags.h"
 #include "enemies/bosses/ChangeSkin.h"
-#include "enemies/director/GestorIA.h"
 #include "frontend/rewards/GestorReward.h"
 #include "platform/audio.h"
 #include "platform/particles.h"
-#include "platform/physics/collider.h"
-#include "platform/renderer/mesh_renderer.h"
-#include "player/camera/CamController.h"
 
 namespace vant {
 
@@ -40,7 +35,8 @@ ParticleEmitter& addEyeGlow(Object& eye) {
 }
 
 void addCatch(const Hunter& hunter, JumpBoss& boss) {
-    boss.camaraEnfoca = addCatchCamera(hunter, "CogeCamBoss", Color::hex(0xffb08a));
+    boss.camaraEnfoca =
+        addCatchCamera(hunter.root, hunter.figure, {.state = "CogeCamBoss", .light = Color::hex(0xffb08a)}).object();
     boss.mirame = hunter.figure.eyes;
     boss.Ojo1 = addEyeGlow(*hunter.figure.leftEye);
     boss.Ojo2 = addEyeGlow(*hunter.figure.rightEye);
@@ -53,40 +49,11 @@ void addCatch(const Hunter& hunter, JumpBoss& boss) {
 }
 
 void addKnockOut(const Hunter& hunter, JumpBoss& boss) {
-    boss.ragdollJoints = addRagdollJoints(hunter, Character::OfficeBoss);
+    boss.ragdollJoints = addRagdollJoints(hunter.root, Character::OfficeBoss);
     hunter.figure.animator->state("stunned").at(kSecondsToCollapse, "collapse");
     hunter.figure.animator->event("collapse").add(boss, &JumpBoss::RagdollSI);
 
-    Object& hitZone = hunter.root.addChild("HitZone");
-    hitZone.setLayer(layers::Hidden);
-    hitZone.add<CapsuleCollider>(0.55f, hunter.figure.height + 0.2f, kUp * (hunter.figure.height / 2)).setTrigger(true);
-    hitZone.add<HiereBoss>().myBoss = boss;
-}
-
-void buildPuff(Object& puff) {
-    puff.add<ParticleEmitter>(ParticleStyle{.duration = 1,
-                                            .loops = false,
-                                            .rate = 45,
-                                            .lifetime = {0.6f, 1},
-                                            .radius = 0.45f,
-                                            .cone = 180,
-                                            .speed = {0.2f, 0.7f},
-                                            .shape = ParticleShape::Puff,
-                                            .size = {0.4f, 0.7f},
-                                            .growth = 1.8f,
-                                            .colors = {Color::hex(0x9fe8d0, 0.7f), Color::hex(0x30504a, 0)},
-                                            .glows = false});
-    destroy(puff, 2.5f);
-}
-
-ChangeSkin& addSkins(const Hunter& hunter) {
-    auto& skin = hunter.root.add<ChangeSkin>();
-    skin.miMaterial = hunter.figure.renderer;
-    skin.jokerDef = figureSkin(Character::OfficeBoss, Skin::Jester);
-    skin.avatar = figureSkin(Character::OfficeBoss, Skin::Spectre);
-    skin.posavatar = hunter.figure.chest;
-    skin.eVFXs = {"SkinPuff", buildPuff};
-    return skin;
+    addHitZone(hunter.root, hunter.figure).add<HiereBoss>().myBoss = boss;
 }
 
 void addCoffeeBreak(const Hunter& hunter, JumpBoss& boss) {
@@ -111,16 +78,14 @@ OfficeBoss addOfficeBoss(const LevelStage& stage, const Placement& at, Refs<Obje
     hunter.root.tag = tags::Boss;
     auto& boss = hunter.root.add<JumpBoss>();
     boss.statsBoss = kStats;
-    boss.mySkin = addSkins(hunter);
+    boss.mySkin = addSkins(hunter, Character::OfficeBoss);
     addCatch(hunter, boss);
     addKnockOut(hunter, boss);
     addCoffeeBreak(hunter, boss);
     hunter.mind.imBosS = true;
     hunter.mind.miJump = boss;
 
-    stage.director->Boss = hunter.mind;
-    stage.director->Controllers.emplace_back(hunter.mind);
-    stage.player.camera->Boss = hunter.figure.eyes;
+    makeStageBoss(stage, hunter);
     stage.rewards->mSkin = boss.mySkin;
     return {hunter, boss};
 }

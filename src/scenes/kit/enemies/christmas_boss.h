@@ -1,0 +1,22 @@
+#pragma once
+
+#include "enemies/bosses/JumpSanta.h"
+#include "scenes/kit/enemies/hunter.h"
+#include "scenes/kit/stage/stage.h"
+
+namespace vant {
+
+/// He alone is on it: the flamethrower's `enemyLayer`.
+constexpr int kChristmasBossLayer = 7;
+
+struct ChristmasBoss {
+    Hunter hunter;
+    JumpSanta& boss;
+    SantaAI& marker;
+};
+
+/// The boss of the Christmas level, as the stage's boss. `hammer` is the pickup, which stays hidden until his first
+/// burning leaves it where he stood. Give `hunter.mind` its `lanzallamas`.
+ChristmasBoss addChristmasBoss(const LevelStage& stage, const Placement& at, Refs<Object> round, Object& hammer);
+
+}  // namespace vant

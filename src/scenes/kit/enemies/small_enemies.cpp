@@ -1,0 +1,91 @@
+#include "scenes/kit/enemies/small_enemies.h"
+
+#include "common/layers.h"
+#include "common/tags.h"
+#include "enemies/director/GestorIA.h"
+#include "enemies/machine/AnimController.h"
+#include "enemies/machine/actions.h"
+#include "enemies/machine/decisions.h"
+#include "enemies/machine/shared_assets.h"
+#include "flow/game/GameGestor.h"
+#include "platform/audio.h"
+#include "platform/physics/body.h"
+#include "scenes/kit/figures/robots.h"
+#include "scenes/kit/items/model.h"
+
+namespace vant {
+namespace {
+
+constexpr float kScurryingSpeed = 1.8f;
+constexpr float kVacuumRadius = 0.28f;
+constexpr float kVacuumStoppingDistance = 0.3f;
+
+AmbientSound& addSilencedLoop(Object& root, std::string group) {
+    auto& loop = root.add<AmbientSound>();
+    loop.group = std::move(group);
+    loop.enabled = false;
+    return loop;
+}
+
+void giveStates(MiniStateController& vacuum) {
+    State& remain = sharedAsset<State>("remain");
+    State& patrol = sharedAsset<State>("vacuum patrol");
+    patrol.actions = {sharedAsset<PatrolAction>("vacuum")};
+    patrol.transitions = {{sharedAsset<ActionPatrolDone>("vacuum"), remain, remain}};
+    vacuum.remainState = remain;
+    vacuum.miPAtrol = vacuum.StPatrol = patrol;
+    vacuum.currentState = vacuum.StCinema = sharedAsset<State>("cinema");
+}
+
+void addMotor(Object& root, Animator& animator, Ref<MiniStateController> vacuum) {
+    const Ref<AmbientSound> motor = addSilencedLoop(root, "VacuumMotor");
+    const auto isHalted = [vacuum](const Animator&) {
+        return !vacuum->maiActive || vacuum->currentState == vacuum->StCinema;
+    };
+    animator.addTransition({.from = "run", .to = "idle", .when = isHalted});
+    animator.state("run").onTrigger("correr").entered.add([motor] { motor->enabled = true; });
+    animator.state("idle").entered.add([motor] { motor->enabled = false; });
+}
+
+}  // namespace
+
+Hunter addSmallEnemy(const LevelStage& stage, const Placement& at, Refs<Object> round) {
+    const Wiring wiring;
+    const Hunter hunter = addHunter({.name = "SmallEnemy",
+                                     .character = Character::SmallEnemy,
+                                     .at = at,
+                                     .round = std::move(round),
+                                     .stepSound = "StepSmall"});
+    // With no range of sight it starts no chase, which it could never end in a catch.
+    hunter.mind.enemyStats = {.walkSpeed = kScurryingSpeed};
+    hunter.root.add<JumpMini>();
+    addSilencedLoop(hunter.root, "SmallChatter");
+    stage.game->controlReturned.add(hunter.mind, &StateController::FinPoseMuevete);
+    stage.director->Controllers.emplace_back(hunter.mind);
+    return hunter;
+}
+
+MiniStateController& addVacuumEnemy(const LevelStage& stage, const Placement& at, Refs<Object> round, float speed) {
+    const Wiring wiring;
+    Object& root = placeObject("RobotVacuum", at);
+    root.tag = tags::Robot;
+    root.setLayer(layers::Hidden);
+    Animator& animator = addRobotVacuum(root);
+    root.add<Body>(true);
+    root.add<SphereCollider>(kVacuumRadius, kUp * kVacuumRadius).setTrigger(true);
+    auto& agent = root.add<NavAgent>();
+    agent.radius = kVacuumRadius;
+    agent.stoppingDistance = kVacuumStoppingDistance;
+    agent.autoBraking = false;
+
+    auto& vacuum = root.add<MiniStateController>();
+    root.add<AnimCtrlMini>();
+    vacuum.enemyStats.walkSpeed = speed;
+    vacuum.wayPointList = std::move(round);
+    giveStates(vacuum);
+    addMotor(root, animator, vacuum);
+    stage.director->Roomba.emplace_back(vacuum);
+    return vacuum;
+}
+
+}  // namespace vant
