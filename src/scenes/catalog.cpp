@@ -2,6 +2,7 @@
 
 #include "common/scene_names.h"
 #include "platform/scene_loading.h"
+#include "scenes/final/closing_scene.h"
 #include "scenes/menu/main_menu.h"
 #include "scenes/office/office.h"
 
@@ -9,6 +10,7 @@ namespace vant {
 
 void registerGameScenes() {
     registerScene({sceneNames::MainMenu, buildMainMenu});
+    registerScene({sceneNames::EscenaFinal, buildClosingScene});
     registerScene({sceneNames::Escena, buildOffice});
 }
 

@@ -4,6 +4,7 @@
 #include "flow/game/GameGestor.h"
 #include "platform/adverts.h"
 #include "platform/preferences.h"
+#include "platform/ui/panel.h"
 
 namespace vant {
 namespace {
@@ -55,7 +56,8 @@ void InstanceADS::setUpInterstitial() {
     listen(*this, slot.loadFailed, [this] {
         interAdsIsLoaded = false;
         adverts().interstitial.load();
-        resumeAnyLevel();
+        // Without a connection this comes again and again, and must not set the game going behind an open menu.
+        if (!frontPanel()) resumeAnyLevel();
     });
     listen(*this, slot.opened, [this] {
         pauseAnyLevel();

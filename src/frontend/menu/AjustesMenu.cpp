@@ -86,7 +86,7 @@ void AjustesMenu::onFirstFrame() {
 void AjustesMenu::onAppQuit() { prefs::save(); }
 
 void AjustesMenu::takeTexts() {
-    txtDFigura->text = translate("figuraDorn");
+    txtDFigura->setKey("figuraDorn");
     diftext0 = translate("Santa/Dificil0");
     diftext1 = translate("Santa/Dificil1");
     diftext2 = translate("Santa/Dificil2");

@@ -5,6 +5,7 @@
 #include "frontend/rewards/AppNotificationManager.h"
 #include "frontend/rewards/TimeManager.h"
 #include "platform/date_time.h"
+#include "platform/localization.h"
 #include "platform/preferences.h"
 #include "platform/ui/label.h"
 #include "platform/ui/picture.h"
@@ -89,12 +90,12 @@ Routine DailyReward::LocalTimeCheckRoutine() {
 void DailyReward::UpdateTimeDisplay(std::chrono::milliseconds timeUntilNext) {
     if (timeUntilNext > 0ms) {
         const std::chrono::hh_mm_ss time(timeUntilNext);
-        timeLeft->text = fmt::format("Time left: {:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(),
-                                     time.seconds().count());
+        timeLeft->text = fmt::format("{}: {:02}:{:02}:{:02}", translate("Time left"), time.hours().count(),
+                                     time.minutes().count(), time.seconds().count());
     } else if (diaReawrded < kRewardCount) {
-        timeLeft->text = "Reward available!";
+        timeLeft->setKey("Reward available!");
     } else {
-        timeLeft->text = "All rewards claimed!";
+        timeLeft->setKey("All rewards claimed!");
         isTimerRunning = false;
     }
 }

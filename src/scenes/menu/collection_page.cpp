@@ -23,12 +23,11 @@ MenuPage& addCollectionPage(const Menu& menu) {
     Object& tiles = sized(row(sheet.body), {0, kTileSize.y});
     for (int number = 0; const Exhibit& exhibit : menu.lobby.collection) {
         const std::string key = fmt::format("Collection/{}", number);
-        Button& tile = addTile(tiles, fmt::format("Entry{}", number), key, exhibit.portrait, kTileSize);
+        Button& tile = named(addTile(menu, tiles, key, exhibit, kTileSize), fmt::format("Entry{}", number));
         auto& entry = tile.object().add<InfoColeccion>();
         entry.CualSoy = number++;
         entry.imgPJ = tile.object().findChild("Picture")->get<Picture>();
         tile.clicked.add(story, &Label::setKey, key + "/story");
-        tile.clicked.add(menu.pages, &MenuPages::lookAt, exhibit.view);
     }
     sheet.page.opened.add(story, &Label::setKey, std::string("Collection/intro"));
     return sheet.page;

@@ -21,7 +21,7 @@ void addTitle(Object& body) {
     name.style.letterSpacing = 0.08f;
     name.style.alignment = anchor::left;
     name.style.wraps = false;
-    sized(caption(body, "Menu/tagline", anchor::topLeft), {0, 44}).color = kAccent;
+    sized(caption(body, "Menu/tagline", anchor::topLeft), {0, 54}).color = kAccent;
 }
 
 Button& addSmallEntry(Object& parent, std::string name, Icon symbol, const std::string& text) {

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "platform/renderer/forward.h"
 #include "platform/scene.h"
 
 namespace vant {
 
+class Camera;
 class LerpCamera;
+class Level;
 
 /// Something on show in the lobby.
 struct Exhibit {
     /// Where the camera looks at it from.
     Ref<Object> view;
-    TexturePtr portrait;
+    /// Switched off. Its target holds a picture of the exhibit once it has been told to render.
+    Ref<Camera> portraitCamera;
 };
 
 /// What the main menu's pages need of the room behind them. The camera holds the other views.
@@ -23,5 +25,10 @@ struct Lobby {
 };
 
 Lobby addLobby();
+
+// Its parts.
+
+void addExhibits(const Level& level, Lobby& lobby);
+void addPeople(Level& level, Object& viewer);
 
 }  // namespace vant

@@ -53,7 +53,8 @@ struct Entry {
 Entry addEntry(Object& parent, std::string name, style::Icon icon, const std::string& title,
                const std::string& summary);
 
-/// An upright button whose own Picture takes a tint. Its first child is its label and its second its picture.
-Button& addTile(Object& parent, std::string name, const std::string& title, TexturePtr picture, Vec2 size);
+/// An upright button that shows an exhibit and sends the camera to it. Its own Picture takes a tint, its first child is
+/// its label and its second the exhibit's picture.
+Button& addTile(const Menu& menu, Object& parent, const std::string& title, const Exhibit& exhibit, Vec2 size);
 
 }  // namespace vant

@@ -24,16 +24,16 @@ void addClaimMarker(Object& tile) {
 }
 
 void addRewardButtons(const Menu& menu, DailyReward& calendar, Label& description) {
+    Object& list = calendar.myScroll->content->object();
     for (int number = 0; const Exhibit& exhibit : menu.lobby.rewards) {
         const std::string key = fmt::format("Rewards/{}", number);
-        Button& tile = addTile(calendar.myScroll->content->object(), fmt::format("Reward{}", number),
-                               number == kDornFigure ? "" : key, exhibit.portrait, kTileSize);
+        Button& tile = addTile(menu, list, number == kDornFigure ? "" : key, exhibit, kTileSize);
+        named(tile, fmt::format("Reward{}", number));
         addClaimMarker(tile.object());
         tile.clicked.add(calendar, &DailyReward::SumaDia);
         for (Event<>* pointedOut : {&tile.clicked, &tile.reached}) {
             pointedOut->add(description, &Label::setKey, key + "/effect");
         }
-        tile.clicked.add(menu.pages, &MenuPages::lookAt, exhibit.view);
         calendar.btnReward.push_back(tile.object());
         ++number;
     }
@@ -46,9 +46,11 @@ MenuPage& addRewardsPage(const Menu& menu) {
     const Sheet sheet = addBottomSheet(menu, "RewardsPage", menu.lobby.rewardsView, kHeight);
     // Apart from the page, so that the countdown and a claim go on while it is shut.
     Object& rules = createObject("DailyRewards");
+    // First, so that it has its translations by the time the first reminder is asked for.
+    auto& reminders = rules.add<AppNotificationManager>();
+    reminders.manager = notifications();
     auto& calendar = rules.add<DailyReward>();
-    calendar.newNotify = rules.add<AppNotificationManager>();
-    calendar.newNotify->manager = notifications();
+    calendar.newNotify = reminders;
     calendar.RewardCanvas = sheet.fader;
     sheet.page.opened.add(calendar, &DailyReward::AbreScroll);
 

@@ -1,3 +1,4 @@
+#include "platform/renderer/camera.h"
 #include "player/ui/UIEffects.h"
 #include "scenes/menu/menu_parts.h"
 
@@ -85,8 +86,10 @@ Entry addEntry(Object& parent, std::string name, Icon symbol, const std::string&
     return {entry, words};
 }
 
-Button& addTile(Object& parent, std::string name, const std::string& text, TexturePtr picture, Vec2 size) {
-    Button& tile = sized(named(button(parent, text), std::move(name)), size);
+Button& addTile(const Menu& menu, Object& parent, const std::string& text, const Exhibit& exhibit, Vec2 size) {
+    Button& tile = sized(button(parent, text), size);
+    tile.clicked.add(menu.pages, &MenuPages::lookAt, exhibit.view);
+    parent.getInParents<MenuPage>()->opened.add(exhibit.portraitCamera, &Camera::renderNow);
     Picture& frame = *tile.object().get<Picture>();
     frame.sprite = cardSprite();
     frame.keepsAspect = false;
@@ -98,7 +101,7 @@ Button& addTile(Object& parent, std::string name, const std::string& text, Textu
         .span(anchor::bottomLeft, anchor::bottomRight, {kTileInset, kTileInset, -kTileLabelHeight, kTileInset / 2});
 
     Picture& image = wash(tile.object(), "Picture", colors::white);
-    image.sprite = std::move(picture);
+    image.sprite = exhibit.portraitCamera->target;
     rectOf(image.object()).fill({kTileInset, kTileInset, kTileInset, kTileLabelHeight + kTileInset / 2});
     return tile;
 }

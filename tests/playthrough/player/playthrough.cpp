@@ -2,6 +2,7 @@
 
 #include "common/scene_names.h"
 #include "flow/game/GameGestor.h"
+#include "platform/device.h"
 #include "platform/input.h"
 #include "platform/localization.h"
 #include "platform/renderer.h"
@@ -93,7 +94,7 @@ void Playthrough::snapshot(std::string_view name) {
     const char* folder = std::getenv("VANTORKESH_SHOTS");
     if (!folder) return;
     std::filesystem::create_directories(folder);
-    if (!screen_) screen_.emplace();
+    if (!screen_) screen_.emplace(device::screenSize());
     std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
     std::ranges::replace(test, '/', '-');
     screen_->save(fmt::format("{}/{}-{:06}-{}.png", folder, test, frameNumber(), name));

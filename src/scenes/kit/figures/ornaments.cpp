@@ -114,6 +114,8 @@ void addFigurine(Object& root, Figurine which) {
         case Figurine::Gul: addMiniature(holder, Character::SmallEnemy, "wave"); break;
         case Figurine::UglyGul: addMiniature(holder, Character::SmallEnemy, "shocked", Skin::Spectre); break;
         case Figurine::Ripper: addMiniature(holder, Character::DarkBoss, "run"); break;
+        case Figurine::Boss: addMiniature(holder, Character::OfficeBoss, "arms crossed"); break;
+        case Figurine::Jester: addMiniature(holder, Character::OfficeBoss, "dance", Skin::Jester); break;
         case Figurine::GoldenEgg: showModel(holder, goldenEgg()); break;
         case Figurine::Detonator: showModel(holder, detonator()); break;
         case Figurine::Cleaner:

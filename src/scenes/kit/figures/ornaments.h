@@ -22,6 +22,9 @@ enum class Figurine {
     StoneDorn,
     Ripper,
     Detonator,
+    // Only in the main menu.
+    Boss,
+    Jester,
 };
 
 /// About 0.4 m tall with its plinth. Scale the object for another size.

@@ -1,0 +1,159 @@
+// A tour of every screen of the front end, with each device, in each language and at each shape of screen.
+
+#include "common/preference_keys.h"
+#include "common/scene_names.h"
+#include "frontend/store/RateCode.h"
+#include "platform/adverts.h"
+#include "platform/device.h"
+#include "platform/localization.h"
+#include "platform/notifications.h"
+#include "platform/preferences.h"
+#include "platform/scene_loading.h"
+#include "platform/ui.h"
+#include "platform/ui/internal/node.h"
+#include "platform/ui/internal/text_layout.h"
+#include "playthrough/player/playthrough.h"
+
+namespace vant {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Lettering {
+    std::string text;
+    Bounds ink;
+};
+
+/// Where on the screen a label's letters lie. It fails the test if they do not fit, or had to shrink much to do so.
+Lettering inkOf(const Label& label, const ui::Placement& placement) {
+    constexpr float kLeastShare = 0.75f;
+    const Rect box = placement.bounds;
+    const TextLayout layout = ui::layOutText(label.text, label.style, box.size);
+    EXPECT_LE(layout.extent.x, box.size.x + 1) << label.text;
+    EXPECT_LE(layout.extent.y, box.size.y + 1) << label.text;
+    EXPECT_GE(layout.letters.front().size, label.style.size * kLeastShare) << label.text;
+    const Vec2 corner = box.origin + (box.size - layout.extent) * label.style.alignment;
+    return {label.text,
+            {Vec3(placement.onSheet(corner + 1.0f), 0), Vec3(placement.onSheet(corner + layout.extent - 1.0f), 1)}};
+}
+
+void expectReadable(const Panel& panel) {
+    ui::Nodes nodes;
+    ui::appendNodes(*panel.object().getInParents<Canvas>(), nodes);
+    const Rect safe = device::safeArea();
+    std::vector<Lettering> earlier;
+    for (const ui::Node& node : nodes) {
+        const Label* label = ui::running<Label>(*node.object);
+        if (!label || label->text.empty() || node.panel != &panel || !node.isSeen()) continue;
+        EXPECT_THAT(label->text, testing::Not(testing::MatchesRegex("[A-Za-z]+/[A-Za-z0-9/]+"))) << "untranslated";
+        const Lettering own = inkOf(*label, node.placement);
+        const bool scrolls = node.clip.has_value();
+        EXPECT_TRUE(scrolls || (safe.contains(Vec2(own.ink.min)) && safe.contains(Vec2(own.ink.max)))) << own.text;
+        for (const Lettering& other : earlier) {
+            EXPECT_FALSE(own.ink.overlaps(other.ink)) << own.text << " runs into " << other.text;
+        }
+        earlier.push_back(own);
+    }
+    EXPECT_FALSE(earlier.empty());
+}
+
+using Setting = std::tuple<Controls, std::string, Vec2>;
+
+class FrontEndScreens : public Playthrough, public testing::WithParamInterface<Setting> {
+protected:
+    void look(const std::string& panelName) {
+        constexpr float kSettlingSeconds = 1.1f;
+        SCOPED_TRACE(panelName);
+        stepSeconds(kSettlingSeconds);
+        ASSERT_TRUE(frontPanel());
+        EXPECT_EQ(frontPanel()->object().name, panelName);
+        expectReadable(*frontPanel());
+        snapshot(panelName);
+    }
+    void open(const char* control, const std::string& panelName) {
+        choose(control);
+        look(panelName);
+    }
+
+    void tourSettings() {
+        open("Settings", "SettingsPage");
+        choose("ItemHints");
+        open("Menu/tab/picture", "SettingsPage");
+        chooseOption("Quality", 2);
+        choose("DarkMode");
+        EXPECT_EQ(prefs::getInt(prefKeys::RevealItem, -1), 0);
+        EXPECT_EQ(prefs::getInt(prefKeys::Calidad), 2);
+        EXPECT_EQ(prefs::getInt(prefKeys::DarkMode), 1);
+
+        open("Menu/tab/services", "SettingsPage");
+        open("CarPar", "LeaderboardScreen");
+        waitForText("26:20", 1);
+        open("Boards/hive", "LeaderboardScreen");
+        choose("CloseBoards");
+        for (int product = 0; product < 5; ++product) {
+            open("TryVideo", "Advert");
+            choose("CloseAdvert");
+        }
+        choose("Back");
+    }
+
+    void tourShowcases() {
+        open("Collection", "CollectionPage");
+        open("Entry5", "CollectionPage");
+        choose("Back");
+        setWallClock(wallClock() + 61min);
+        open("Rewards", "RewardsPage");
+        waitForText("dailymsg", 1);
+        open("Reward0", "RewardsPage");
+        choose("SignName");
+        type("ada");
+        EXPECT_EQ(prefs::getInt(prefKeys::DiaCogido), 1);
+        EXPECT_EQ(prefs::getString(prefKeys::NameSion), "ada");
+        choose("Back");
+    }
+
+    void tourReviewPrompt() {
+        createObject("Asker").add<RateCode>().Rateanos();
+        look("ReviewPrompt");
+        choose("Stars4");
+        EXPECT_EQ(reviews().storedRating(), 4);
+    }
+};
+
+TEST_P(FrontEndScreens, EachCanBeReadUsedAndLeft) {
+    const auto& [controls, language, size] = GetParam();
+    options.settings = {{"web-page", "https://example.org"}, {"game-link-1", "https://example.org/1"}};
+    launch(controls);
+    device::setScreen(size);
+    choose("Settings");
+    choose(language);
+    choose("Back");
+    look("HomePage");
+
+    open("NewGame", "ChaptersPage");
+    choose("Back");
+    open("Missions", "MissionsPage");
+    choose("Back");
+    tourSettings();
+    tourShowcases();
+    tourReviewPrompt();
+
+    choose("Epilogue");
+    stepFrames(8);
+    expectReadable(*frontPanel());
+    snapshot("Loading");
+    waitForScene(sceneNames::EscenaFinal);
+    look("Closing");
+    choose("Skip");
+    waitForScene(sceneNames::MainMenu);
+    EXPECT_EQ(currentLanguage(), language);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrontEnd, FrontEndScreens,
+                         testing::Combine(testing::Values(Controls::KeyboardAndMouse, Controls::Gamepad,
+                                                          Controls::Touch),
+                                          testing::Values("English", "Spanish"),
+                                          testing::Values(Vec2(1280, 720), Vec2(1600, 720), Vec2(1024, 768))));
+
+}  // namespace
+}  // namespace vant
