@@ -3,17 +3,13 @@
 #include <array>
 
 #include "enemies/extras/RandomPose.h"
-#include "platform/audio.h"
-#include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
-#include "platform/random.h"
 #include "scenes/kit/items/model.h"
 
 namespace vant {
 namespace {
 
 constexpr float kSeatedHeight = 1.4f;
-constexpr float kFleeingSpeed = 4.2f;
 constexpr std::array kSeatedPoses{"type", "sit hypnotised", "type", "sit hypnotised"};
 constexpr std::array kStandingPoses{"idle", "work", "look around", "work"};
 
@@ -33,39 +29,22 @@ void addTrancePoses(Animator& animator, const std::array<const char*, 4>& clips)
 
 }  // namespace
 
-Routine OfficeWorker::runAway(Vec3 exit) {
-    // Not all at the same moment.
-    co_await seconds(chance().between(0.1f, 1.5f));
-    figure.trance->setActive(false);
-    figure.animator->play(seated ? "stand up" : "startle", Animator::kUsualFade);
-    co_await until([this] { return figure.animator->hasStateEnded(); });
-
-    audio::playAt("Scream", object(), 0.5f);
-    object().get<BoxCollider>()->enabled = false;
-    figure.animator->play("flee", Animator::kUsualFade);
-    auto& agent = object().getOrAdd<NavAgent>();
-    agent.speed = kFleeingSpeed;
-    agent.stoppingDistance = 0.5f;
-    agent.setDestination(exit);
-    co_await until([&] { return !agent.hasPath(); });
-    object().setActive(false);
-}
-
-OfficeWorker& addOfficeWorker(int number, const Placement& at, bool seated) {
+Figure addOfficeWorker(int number, const Placement& at, bool seated) {
     const Wiring wiring;
-    Object& root = placeObject(fmt::format("Worker{}", number), at);
+    Object& root = placeObject(fmt::format("Worker{}", number + 1), at);
     root.tag = "Worker";
-    auto& worker = root.add<OfficeWorker>();
-    worker.seated = seated;
-    worker.figure = addFigure(root, officeWorker(number));
-    worker.figure.trance->setActive(true);
-    const float height = seated ? kSeatedHeight : worker.figure.height;
+    const Figure figure = addFigure(root, officeWorker(number));
+    figure.trance->setActive(true);
+    const float height = seated ? kSeatedHeight : figure.height;
     root.add<BoxCollider>(Vec3(0.6f, height, 0.6f), kUp * (height / 2));
 
-    Animator& animator = *worker.figure.animator;
+    Animator& animator = *figure.animator;
+    Animator::State& waking = animator.state(seated ? "stand up" : "startle");
+    waking.onTrigger("enPie").then("look around").entered.add(figure.trance, &Object::setActive, false);
+    animator.state("flee").onTrigger("acorrer");
     animator.state(seated ? "sit stunned" : "stunned").onTrigger("aturdido");
     addTrancePoses(animator, seated ? kSeatedPoses : kStandingPoses);
-    return worker;
+    return figure;
 }
 
 }  // namespace vant

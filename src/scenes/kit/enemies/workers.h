@@ -5,21 +5,9 @@
 
 namespace vant {
 
-/// One of the hypnotised staff. The object is tagged "Worker" and has a box collider.
-class OfficeWorker : public Component {
-public:
-    Figure figure;
-    bool seated = true;
-
-    /// He wakes from his trance, runs to that place and is gone.
-    void flee(Vec3 exit) { start(runAway(exit)); }
-
-private:
-    Routine runAway(Vec3 exit);
-};
-
-/// Any number gives one of six looks. Seated, `at` is on the floor under his chair, facing his desk; a shot stuns him.
-/// He keeps changing between a few poses of his trance.
-OfficeWorker& addOfficeWorker(int number, const Placement& at, bool seated = true);
+/// One of the hypnotised staff, tagged "Worker", who keeps changing between a few poses of his trance. Any number gives
+/// one of six looks. Seated, `at` is on the floor under his chair, facing his desk. A shot stuns him, and as one of the
+/// game manager's `workers` he wakes, stands up and runs.
+Figure addOfficeWorker(int number, const Placement& at, bool seated = true);
 
 }  // namespace vant
