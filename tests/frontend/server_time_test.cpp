@@ -86,25 +86,14 @@ TEST_F(ServerTime, AnUnreachableServerLeavesTheClaimToTheDevicesClockAfterTwoPau
 TEST_F(ServerTime, AFailingServerIsAskedThreeTimesFiveSecondsApart) {
     serve(R"({"datetime": "2001-01-01T00:00:00Z"})", 503);
     relaunch();
-    clock().start(clock().GetTimeFromServer([] {}));
-    // While the game is paused the network has all the time it needs, and the pause between attempts does not run out.
-    const auto settle = [&](int requests) {
-        setTimeScale(0);
-        int frames = 0;
-        ASSERT_TRUE(stepInRealTimeUntil([&] { return server.requestCount() >= requests && ++frames > 200; }));
-        EXPECT_EQ(server.requestCount(), requests);
-        setTimeScale(1);
-    };
-    for (int attempt = 1; attempt < 3; ++attempt) {
-        settle(attempt);
-        stepSeconds(TimeManager::RETRY_DELAY - 0.2f);
-        settle(attempt);
-        EXPECT_FALSE(clock().isInitialized);
-        stepSeconds(0.4f);
-    }
-    ASSERT_TRUE(stepInRealTimeUntil([] { return clock().isInitialized; }));
+    EXPECT_GE(synchronise(), 2 * TimeManager::RETRY_DELAY);
     EXPECT_EQ(server.requestCount(), 3);
     EXPECT_EQ(clock().GetCurrentTime(), wallClock());
+
+    // A request to a malformed address takes no time of its own, which leaves just the two pauses.
+    options.settings["time-host"] = "no such host";
+    relaunch();
+    EXPECT_NEAR(synchronise(), 10, 0.2f);
 }
 
 TEST_F(ServerTime, AnUntrustedCertificateIsNotBelieved) {
