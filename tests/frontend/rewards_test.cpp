@@ -90,8 +90,8 @@ TEST_F(Rewards, AnUnreadableTimeStartsTheWaitAgainAndLosesNoReward) {
         EXPECT_THAT(countdown(), testing::AnyOf("Time left: 03:59:59", "Time left: 04:00:00"));
         EXPECT_EQ(prefs::getInt(prefKeys::dailyReward(1)), prefKeys::kRewardOwned);
     };
-    for (const std::string& text : {std::string(), std::string("2030-03-1"), std::string("2030-13-40 25:00:00"),
-                                    std::string(1 << 20, '9')}) {
+    for (const std::string& text :
+         {std::string(), std::string("2030-03-1"), std::string("2030-13-40 25:00:00"), std::string(1 << 20, '9')}) {
         prefs::setString(prefKeys::lastClaimed, text);
         expectRestart();
     }

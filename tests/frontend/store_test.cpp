@@ -136,7 +136,8 @@ TEST_F(Rating, ThePromptRepeatsUntilItIsAcceptedAndThenNeverComesAgain) {
 }
 
 TEST_F(Rating, ItAsksOnlyInTheMainLevelAtTheEasiestDifficulty) {
-    for (const auto& [scene, difficulty] : {std::pair<const char*, int>(sceneNames::Escena, 1), {sceneNames::Christmas, 0}}) {
+    for (const auto& [scene, difficulty] :
+         {std::pair<const char*, int>(sceneNames::Escena, 1), {sceneNames::Christmas, 0}}) {
         prefs::setInt(prefKeys::Dificil, difficulty);
         open(scene);
         EXPECT_FALSE(asksWithin(250)) << scene;

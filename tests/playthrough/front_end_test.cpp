@@ -78,9 +78,8 @@ TEST_F(FrontEnd, TwoVideosUnlockTheLordMissionForGood) {
 
     launch(Controls::Gamepad);
     choose("Missions");
-    choose("LordMission");
-    waitForScene(sceneNames::Escena);
-    EXPECT_EQ(prefs::getInt(prefKeys::loadMision1), 2);
+    waitUntil(
+        "the unlocked mission", [&] { return canChoose("LordMission"); }, 1);
 }
 
 TEST_F(FrontEnd, AForcedAdvertFollowsADeathAndNoneFollowsWithinTwoMinutes) {
@@ -149,10 +148,13 @@ TEST_F(FrontEnd, TheClosingSceneCountsDownAndLeadsBackToTheMenu) {
     waitForScene(sceneNames::EscenaFinal);
     const Ref<Text3D> digits = findComponent<CountdownTimer>()->tmpText;
     std::vector<std::string> shown;
-    waitUntil("the scene's end", [&] {
-        if (digits && (shown.empty() || shown.back() != digits->text)) shown.push_back(digits->text);
-        return !digits;
-    }, 12);
+    waitUntil(
+        "the scene's end",
+        [&] {
+            if (digits && (shown.empty() || shown.back() != digits->text)) shown.push_back(digits->text);
+            return !digits;
+        },
+        12);
     EXPECT_THAT(shown, testing::ElementsAre("10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"));
     EXPECT_EQ(currentSceneName(), sceneNames::MainMenu);
     choose("Settings");

@@ -3,7 +3,6 @@
 #include "common/preference_keys.h"
 #include "common/scene_names.h"
 #include "frontend/store/RateCode.h"
-#include "platform/adverts.h"
 #include "platform/device.h"
 #include "platform/localization.h"
 #include "platform/notifications.h"
@@ -147,6 +146,20 @@ TEST_P(FrontEndScreens, EachCanBeReadUsedAndLeft) {
     choose("Skip");
     waitForScene(sceneNames::MainMenu);
     EXPECT_EQ(currentLanguage(), language);
+}
+
+TEST_P(FrontEndScreens, SoCanTheAgePanelAndTheNoticeThatThereIsNoVideo) {
+    const auto& [controls, language, size] = GetParam();
+    options.settings["adverts"] = "off";
+    setLanguage(language);
+    options.device = DeviceKind::PcStore;
+    launch(controls);
+    device::setScreen(size);
+    look("AgePanel");
+    choose("ConfirmAge");
+    choose("Missions");
+    open("LordOffer", "NoVideo");
+    open("CloseNotice", "MissionsPage");
 }
 
 INSTANTIATE_TEST_SUITE_P(FrontEnd, FrontEndScreens,

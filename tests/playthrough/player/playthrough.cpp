@@ -41,7 +41,10 @@ Playthrough::~Playthrough() {
 void Playthrough::restartWith(Controls controls) {
     screen_.reset();
     if (const char* seed = std::getenv("VANTORKESH_SEED")) options.seed = std::stoull(seed);
-    options.device = controls == Controls::Touch ? DeviceKind::Phone : DeviceKind::Desktop;
+    // The PC edition is played with any of the devices, so a test that has asked for it keeps it.
+    if (options.device != DeviceKind::PcStore) {
+        options.device = controls == Controls::Touch ? DeviceKind::Phone : DeviceKind::Desktop;
+    }
     restartWorld();
     controller_ = Controller::make(controls);
 }
