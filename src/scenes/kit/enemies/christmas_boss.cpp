@@ -14,7 +14,7 @@ namespace vant {
 namespace {
 
 constexpr uint32_t kIce = 0x9fd8f2;
-constexpr uint32_t kIceGlint = 0xd8f6ff;
+constexpr uint32_t kIceGlint = 0x8fd4f5;
 
 const std::vector<EnemyStats> kStats{
     {.attackRange = 1.4f, .lookRange = 6, .walkSpeed = 1.2f, .runSpeed = 2.4f, .timepoKo = 40},
@@ -34,7 +34,7 @@ struct IcePiece {
 };
 
 constexpr IcePiece kIcePieces[] = {
-    {"Chest", 0.22f, 0.24f, 0.42f, 48, 9}, {"Chest", 0, 0.3f, 0.34f, 75, 11},     {"Hips", 0, 0.3f, 0.4f, 125, 11},
+    {"Chest", 0.2f, 0.28f, 0.55f, 62, 8}, {"Chest", 0, 0.3f, 0.34f, 75, 11},     {"Hips", 0, 0.3f, 0.55f, 130, 11},
     {"HandL", 0.12f, 0.05f, 0.24f, 40, 5}, {"HandR", 0.12f, 0.05f, 0.24f, 40, 5},
 };
 
@@ -84,6 +84,7 @@ void addGlow(Object& parent, Vec3 position, uint32_t color, float range) {
 void addBurning(const Hunter& hunter, JumpSanta& boss) {
     boss.ragdollJoints = addRagdollJoints(hunter.root, Character::ChristmasBoss);
     boss.partisArdiendo = addHiddenEffect(hunter.root, Effect::Fire);
+    addEffect(*boss.partisArdiendo, Effect::Fire, {0, 0.7f, 0.2f}, 1.2f);
     boss.partisArdiendo->add<AmbientSound>().group = "AmbientFire";
     addGlow(*boss.partisArdiendo, {0, 1.2f, 0.7f}, 0xff8a30, 4.5f);
     // He topples backwards.

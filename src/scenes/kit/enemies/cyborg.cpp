@@ -4,6 +4,7 @@
 #include "flow/game/GameGestor.h"
 #include "flow/level/GestorHaldoracion.h"
 #include "platform/physics/body.h"
+#include "platform/renderer/camera.h"
 #include "platform/renderer/light.h"
 #include "player/camera/CamController.h"
 #include "scenes/kit/effects/effects.h"
@@ -73,6 +74,8 @@ private:
         stage_.projectionist->curtain->setActive(true);
         stage_.game->ComunFin("");
         stage_.game->SecuenDead();
+        // The cutscene has given back the wider view of the electrocution, with which it began.
+        stage_.player.view->fieldOfView = CamController::kNormalFieldOfView;
         co_await seconds(1.1f);
         robot_->electroDead->setActive(false);
         isCatching_ = false;
@@ -100,10 +103,10 @@ void addAnimation(const Walker& walker, CtrlRobot& robot) {
     standWhenStill(walker);
 }
 
-/// Lightning in both hands, and its light on the face.
+/// Lightning to either side of the head, and its light on the face.
 Object& addDischarge(const Figure& figure) {
     Object& discharge = figure.chest->addChild("Discharge");
-    for (const float side : {-1.0f, 1.0f}) addEffect(discharge, Effect::ElectricArc, {side * 0.27f, 0.3f, 0.45f}, 0.5f);
+    for (const float side : {-1.0f, 1.0f}) addEffect(discharge, Effect::ElectricArc, {side * 0.24f, 0.52f, 0.15f}, 0.8f);
     auto& light = discharge.addChild("Glow", {0, 0.25f, 0.6f}).add<Light>();
     light.color = Color::hex(0x9fd0ff);
     light.intensity = 1.2f;

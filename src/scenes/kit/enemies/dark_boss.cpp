@@ -8,7 +8,6 @@
 #include "platform/renderer/camera.h"
 #include "platform/renderer/mesh_renderer.h"
 #include "player/camera/CamController.h"
-#include "scenes/kit/effects/effects.h"
 
 namespace vant {
 namespace {
@@ -32,12 +31,11 @@ void addLeap(const Hunter& hunter, Jumpscare& boss) {
     Object& body = hunter.root.addChild("Leaper");
     const Figure leaper = addFigure(body, Character::DarkBoss);
     body.add<Leaper>();
-    for (const Ref<Object>& eye : {leaper.leftEye, leaper.rightEye}) addEffect(*eye, Effect::EyeGlow);
     boss.JumpBody = body;
     boss.mirame = leaper.eyes;
 
     boss.CamJump = addCatchCamera(hunter.root, leaper,
-                                  {.state = "Jumpscare", .light = Color::hex(0xff8a70), .seconds = kMaulSeconds});
+                                  {.state = "Jumpscare", .light = Color::hex(0xff5a48), .seconds = kMaulSeconds});
     boss.CamJump->state("Jumpscare").entered.add([animator = leaper.animator] { animator->play("attack", 0.1f); });
     boss.camaraEnfoca = boss.CamJump->object();
     boss.CameraJump = addCarrierCamera(*boss.camaraEnfoca);

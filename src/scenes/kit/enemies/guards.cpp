@@ -4,6 +4,7 @@
 #include "common/tags.h"
 #include "enemies/director/GestorIA.h"
 #include "enemies/shared/patrol.h"
+#include "enemies/shared/sight.h"
 #include "flow/cutscenes/ForceLookMe.h"
 #include "flow/game/GameGestor.h"
 #include "player/interaction/TarnInteraccionActivar.h"
@@ -41,6 +42,7 @@ void addAnimation(const Walker& walker, SalJefe& guard) {
     animator.addTransition({.from = "shocked", .to = "die", .when = hasStopped, .atEnd = true});
 
     animator.state("attack").entered.add(walker.figure.trance, &Object::setActive, true);
+    animator.state("attack").entered.add(guard, [&guard] { turnToFace(guard.object(), guard.player->position()); });
     animator.state("work").entered.add(guard, [&guard] { sidleTo(*guard.agent, guard.posPcRepara->pose()); });
     keepSeat(walker, "type");
     addFootsteps(walker, "StepBoots");

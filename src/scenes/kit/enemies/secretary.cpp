@@ -11,6 +11,7 @@ namespace vant {
 namespace {
 
 constexpr float kKissingDistance = 0.56f;
+constexpr float kChairReach = 1;
 
 const std::vector<EnemyStats> kStats{
     {.attackRange = 1.6f, .lookRange = 4, .walkSpeed = 1.3f, .runSpeed = 2.2f},
@@ -66,9 +67,10 @@ Secretary addSecretary(const LevelStage& stage, const Placement& seat, Refs<Obje
     addKiss(hunter, secretary);
 
     const auto isOffDuty = [mind = Ref(hunter.mind), seat](const Animator&) {
-        return !mind->aiActive && !mind->golpeando && mind->object().position() == seat.position;
+        return !mind->aiActive && !mind->golpeando && distance(mind->object().position(), seat.position) < kChairReach;
     };
     hunter.figure.animator->addTransition({.from = "idle", .to = "type", .when = isOffDuty, .fade = 0});
+    hunter.figure.animator->state("type").entered.add(hunter.root, &Object::setPose, hunter.root.pose());
     stage.director->Secre = hunter.mind;
     return {hunter, secretary};
 }
