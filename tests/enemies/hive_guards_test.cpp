@@ -22,11 +22,12 @@ protected:
             spiderPass = createObject("SpiderPass");
             const Ref<Object> beatEnd = walksBeat ? Ref(createObject("Beat", {18, 0, 10})) : nullptr;
             guard = addAgentGuard(stage, {.post = kPost, .beatEnd = beatEnd, .pass = guardPass});
-            manager = addGuardManager(stage, {.guard = guard,
-                                              .firstRoutes = {points({{-8, 0, -10}, {-4, 0, -10}, {-6, 0, -14}}),
-                                                              points({{-4, 0, -10}, {4, 0, -10}})},
-                                              .secondRoutes = {points({{16, 0, -16}}), points({{4, 0, -10}, {-4, 0, -10}})},
-                                              .secondPass = spiderPass});
+            manager =
+                addGuardManager(stage, {.guard = guard,
+                                        .firstRoutes = {points({{-8, 0, -10}, {-4, 0, -10}, {-6, 0, -14}}),
+                                                        points({{-4, 0, -10}, {4, 0, -10}})},
+                                        .secondRoutes = {points({{16, 0, -16}}), points({{4, 0, -10}, {-4, 0, -10}})},
+                                        .secondPass = spiderPass});
             manager->arac1->PANEL = addUsable({0, 1, 3}, Vec3(0.3f)).object();
         });
     }

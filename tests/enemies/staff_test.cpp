@@ -108,7 +108,8 @@ TEST_F(Staff, HerKissLastsSixSecondsAndCountsOnlyOnScreen) {
             return Refs<Object>{stop, addWayPoint({12, 0, 8})};
         });
         mind->FinPoseMuevete();
-        ASSERT_TRUE(stepUntil([&] { return wasLogged(LogLevel::Information, "Dale Beso") && animator().isIn("kiss"); }, 6));
+        ASSERT_TRUE(
+            stepUntil([&] { return wasLogged(LogLevel::Information, "Dale Beso") && animator().isIn("kiss"); }, 6));
         stepSeconds(1);
         EXPECT_EQ(secretary.besando, side > 0);
         EXPECT_TRUE(stage.director->mTriger->isIn("kiss"));
@@ -161,7 +162,8 @@ TEST_F(Staff, AWorkerDriftsBetweenHisPosesUntilHeIsWoken) {
     Figure worker;
     playAt(0, [&] { worker = addOfficeWorker(0, {0, 0, 4}); });
     std::set<int> poses;
-    EXPECT_TRUE(stepUntil([&] { return poses.insert(worker.animator->integer("idleAnimID")), poses.size() == 4; }, 200));
+    EXPECT_TRUE(
+        stepUntil([&] { return poses.insert(worker.animator->integer("idleAnimID")), poses.size() == 4; }, 200));
 
     shootAt({0, 1, 4});
     EXPECT_TRUE(worker.animator->isIn("sit stunned"));

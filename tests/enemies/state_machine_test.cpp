@@ -14,7 +14,9 @@ using testing::ElementsAre;
 class StateMachine : public EnemyTest {
 protected:
     void start(int difficulty, std::initializer_list<Vec3> stops = {{6, 0, 18}, {-6, 0, 18}}) {
-        playAt(difficulty, [&] { keepPosing(addOfficeBoss(stage, {{0, 0, 18}, kFacingBack}, wayPoints(stops)).hunter.mind); });
+        playAt(difficulty, [&] {
+            keepPosing(addOfficeBoss(stage, {{0, 0, 18}, kFacingBack}, wayPoints(stops)).hunter.mind);
+        });
     }
 
     Object& body() const { return boss().object(); }

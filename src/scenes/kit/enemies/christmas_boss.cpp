@@ -34,7 +34,7 @@ struct IcePiece {
 };
 
 constexpr IcePiece kIcePieces[] = {
-    {"Chest", 0.2f, 0.28f, 0.55f, 62, 8}, {"Chest", 0, 0.3f, 0.34f, 75, 11},     {"Hips", 0, 0.3f, 0.55f, 130, 11},
+    {"Chest", 0.2f, 0.28f, 0.55f, 62, 8},  {"Chest", 0, 0.3f, 0.34f, 75, 11},     {"Hips", 0, 0.3f, 0.55f, 130, 11},
     {"HandL", 0.12f, 0.05f, 0.24f, 40, 5}, {"HandR", 0.12f, 0.05f, 0.24f, 40, 5},
 };
 

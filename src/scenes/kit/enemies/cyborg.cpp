@@ -106,7 +106,8 @@ void addAnimation(const Walker& walker, CtrlRobot& robot) {
 /// Lightning to either side of the head, and its light on the face.
 Object& addDischarge(const Figure& figure) {
     Object& discharge = figure.chest->addChild("Discharge");
-    for (const float side : {-1.0f, 1.0f}) addEffect(discharge, Effect::ElectricArc, {side * 0.24f, 0.52f, 0.15f}, 0.8f);
+    for (const float side : {-1.0f, 1.0f})
+        addEffect(discharge, Effect::ElectricArc, {side * 0.24f, 0.52f, 0.15f}, 0.8f);
     auto& light = discharge.addChild("Glow", {0, 0.25f, 0.6f}).add<Light>();
     light.color = Color::hex(0x9fd0ff);
     light.intensity = 1.2f;
