@@ -121,6 +121,7 @@ void GestorMision::stopPlay() {
     InteractionManagerScript::Instance->BeginCutscene();
     GestorIA::Instance->Paralos();
     showCameraControls(false);
+    playStopped();
 }
 
 void GestorMision::FrasesCine() {

@@ -46,6 +46,7 @@ void buildOffice() {
 
     addIntro(office);
     addDeathCutscene(office.stage, Character::OfficeBoss);
+    addMissions(office);
 }
 
 }  // namespace vant

@@ -48,5 +48,7 @@ void addWorkers(Office& office);
 void addBoss(Office& office);
 void addCoffeeQuest(Office& office);
 void addIntro(Office& office);
+/// Last, because it rearranges what the others have built.
+void addMissions(Office& office);
 
 }  // namespace vant
