@@ -100,6 +100,27 @@ TEST_F(Cutscenes, TheHiveEndsOnItsText) {
     EXPECT_TRUE(hands::findShownText(translate("Kestrel/alterEnd")));
 }
 
+TEST_F(Cutscenes, EachThatEndsTheRunLeavesTheEndButtonsAndNoControl) {
+    const std::pair<CutsceneSlot, std::function<void()>> endings[] = {
+        {&GesTimeLine::colmena1, [&] { cinema().PonCinematica(cutsceneCodes::FirstHiveEnding); }},
+        {&GesTimeLine::cineWin, [&] { cinema().PonCinematica(cutsceneCodes::Win); }},
+        {&GesTimeLine::cineDead2,
+         [&] {
+             game().ComunCine();
+             cinema().PlayDead2();
+         }},
+    };
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(&ending - endings);
+        playWith([&] { addCutscene(stage, ending.first, script(4)); });
+        ending.second();
+        EXPECT_NEAR(secondsUntil([&] { return game().botonAMenu->isActive(); }), 4, kSlack);
+        stepSeconds(2);
+        EXPECT_FALSE(hasControl() || cinema().miBrain->enabled || game().botonSkip->isActive());
+        EXPECT_EQ(overlay(), 1);
+    }
+}
+
 TEST_F(Cutscenes, AFailedEscapePutsTheCorridorBack) {
     startCorridor();
     EXPECT_EQ(cinema().contTxt->text, "69");

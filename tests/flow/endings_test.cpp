@@ -5,6 +5,8 @@
 #include "frontend/store/LeaderboardManager.h"
 #include "platform/audio.h"
 #include "platform/game_services.h"
+#include "puzzles/machines/ControlAscensor.h"
+#include "scenes/kit/puzzles/elevator.h"
 
 namespace vant {
 
@@ -37,6 +39,7 @@ TEST_F(Endings, TheBombCountsDownFromFiftyEightAndStandsStillWhilePaused) {
     EXPECT_NEAR(secondsUntil([&] { return stage.cinema->finVantog->isPlaying(); }), 10, kSlack);
     EXPECT_EQ(timer(), "");
     EXPECT_EQ(audio::timesPlayed("Latidos"), 59);
+    EXPECT_TRUE(showsHint("GAME OVER"));
 }
 
 TEST_F(Endings, TheGoodEndingStopsTheBombAndOnlyTheFirstEndingReportsItsTime) {
@@ -56,6 +59,45 @@ TEST_F(Endings, TheGoodEndingStopsTheBombAndOnlyTheFirstEndingReportsItsTime) {
     EXPECT_THAT(gameServices().leaderboard(LeaderboardManager::leaderboardLevelOfficeBomb()),
                 testing::ElementsAre(testing::Field(&LeaderboardEntry::score, 3)));
     EXPECT_TRUE(gameServices().leaderboard(LeaderboardManager::leaderboardLevelHive()).empty());
+}
+
+TEST_F(Endings, FromDifficultyTwoTheGoodEndingTakesPlaceInTheElevator) {
+    for (const int difficulty : {1, 2}) {
+        SCOPED_TRACE(difficulty);
+        prefs::setInt(prefKeys::Dificil, difficulty);
+        Ref<ControlAscensor> elevator;
+        play(LevelKind::Office, [&] {
+            elevator = addElevator(game(), {10, 0, 10}, {10, -6, 10});
+            game().posElevador = createObject("Escape", {-10, 30, -10});
+            for (const CutsceneSlot slot : {&GesTimeLine::finVarnoten, &GesTimeLine::finNewExtreme}) {
+                addCutscene(stage, slot, script(3), {.ending = endsRunWith(stage, "endOk")});
+            }
+        });
+        game().GameOverBueno();
+        EXPECT_EQ(distance(elevator->object().position(), game().posElevador->position()) < 0.01f, difficulty == 2);
+        EXPECT_EQ(stage.cinema->finNewExtreme->isPlaying(), difficulty == 2);
+        EXPECT_EQ(stage.cinema->finVarnoten->isPlaying(), difficulty == 1);
+    }
+}
+
+TEST_F(Endings, AMissionsEndNeverLowersTheProgress) {
+    struct Case {
+        int before;
+        void (GesTimeLine::*end)();
+        int after;
+    };
+    play(LevelKind::Office, [&] {
+        for (const CutsceneSlot slot : {&GesTimeLine::FinM1, &GesTimeLine::FinM2}) addCutscene(stage, slot, script(3));
+    });
+    for (const Case& each :
+         {Case{0, &GesTimeLine::FinMision, 1}, {2, &GesTimeLine::FinMision, 2}, {0, &GesTimeLine::FinMision2, 2}}) {
+        prefs::setInt(prefKeys::MisionDone, each.before);
+        ((*stage.cinema).*each.end)();
+        EXPECT_EQ(prefs::getInt(prefKeys::MisionDone), each.after);
+    }
+    stepSeconds(1.1f);
+    EXPECT_TRUE(hands::findShownText(translate("endOk")));
+    EXPECT_TRUE(game().botonAMenu->isActive());
 }
 
 TEST_F(Endings, TheLordReceivesOnlyAnArmedPlayer) {

@@ -73,6 +73,19 @@ TEST_F(Hints, ATargetOffThePathsIsAnErrorAndStillGetsItsMarker) {
     EXPECT_TRUE(guide().Path->points.empty());
 }
 
+TEST_F(Hints, ThePlainGuideMarksTheTargetItselfAndEndsWhenThatIsGone) {
+    play();
+    Object& target = createObject("OnAShelf", {6, 1.5f, 0});
+    guide().OldSpawnNewObject(target);
+    EXPECT_EQ(guide().ActiveInstance->object().position(), Vec3(6, 2, 0));
+    guide().OldDrawPath();
+    ASSERT_FALSE(guide().Path->points.empty());
+    EXPECT_THAT(guide().Path->points.back(), IsNear(Vec3(6, 0.25f, 0), 0.1f));
+    destroy(target);
+    stepSeconds(1.1f);
+    EXPECT_FALSE(guide().Path->enabled || guide().isCallPending("DrawPath"));
+}
+
 TEST_F(Hints, IconsSitOverNearItemsInPlainSight) {
     const Vec3 inSight{-9, 1, 4}, behindWall{-10, 1, 6}, behindPlayer{-10, 1, -2}, farAway{-10, 1, 19};
     playWithIcons({inSight, behindWall, behindPlayer, farAway});

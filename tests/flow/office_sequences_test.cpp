@@ -5,10 +5,12 @@
 #include "flow/level/GestorHaldoracion.h"
 #include "platform/audio.h"
 #include "platform/navigation.h"
+#include "platform/physics.h"
 #include "platform/renderer.h"
 #include "player/core/TarnCore.h"
 #include "player/interaction/TarnEventTrigger.h"
 #include "player/interaction/TarnInteraccionActivar.h"
+#include "player/movement/ControlPlayer.h"
 #include "puzzles/cars/SimpleCarController.h"
 #include "puzzles/effects/QuitaLightBeam.h"
 #include "puzzles/machines/ControlTelePort.h"
@@ -120,13 +122,62 @@ TEST_F(OfficeSequences, AMazeThatIsNotLeftWithinFortyFiveSecondsCostsTheDay) {
     play(LevelKind::Office, [&] {
         addMazes(game(), {createObject("Maze"), {9, 0, 9}, {15, 0, 9}}, {createObject("Maze"), {9, 0, 9}, {15, 0, 15}});
     });
-    game().TeleHypno();
-    EXPECT_EQ(game().diaEmpezado->text, translate("scary1"));
+    stage.player.movement->SacaEspiral(true);
+    ASSERT_TRUE(stepUntil([&] { return !hasControl(); }, 5));
     EXPECT_NEAR(secondsUntil([&] { return player().position().x > 8; }), 1, kSlack);
+    EXPECT_EQ(game().diaEmpezado->text, translate("scary1"));
     waitForControl();
     EXPECT_EQ(game().tempSecon->text, "00:44");
     EXPECT_NEAR(secondsUntil([&] { return !hasControl(); }), 45, kSlack);
     EXPECT_TRUE(stepUntil([&] { return game().jugadas == 2; }, 5));
+}
+
+TEST_F(OfficeSequences, AnEscapeCountsFromFiftyEightUntilHeIsOut) {
+    play(LevelKind::Office, [&] { game().destHaldX = createObject("Destination"); });
+    game().Contador();
+    EXPECT_EQ(game().tempSecon->text, "00:58");
+    EXPECT_FALSE(game().destHaldX->isActive() || game().detonado);
+    stepSeconds(10.5f);
+    EXPECT_EQ(game().tempSecon->text, "00:48");
+    EXPECT_TRUE(showsHint("escapMSh"));
+    game().QuitaJugada();
+    stepSeconds(2);
+    EXPECT_EQ(game().tempSecon->text, "");
+}
+
+TEST_F(OfficeSequences, TheWayBackFromTheBaseTakesThreeSecondsAndShowsTheEmptyBattery) {
+    Ref<GestorHaldoracion> base;
+    play(LevelKind::Office, [&] {
+        addTeleport(game(), {5, 0, -10}, {-10, 0, -10});
+        base = createObject("Base").add<GestorHaldoracion>();
+        base->viajeHald = createObject("Trip");
+        base->noBateri = createObject("Battery");
+        base->noBateri->setActive(false);
+        addCutscene(stage, &GesTimeLine::cineHaldBack, script(5),
+                    {.ending = calls(stage.game, &GameGestor::FinTeleport2)});
+    });
+    game().miTeleport->posActual = ControlTelePort::kOffice;
+    game().CineHald();
+    EXPECT_NEAR(secondsUntil([&] { return base->noBateri->isActive(); }), 1.5f, kSlack);
+    EXPECT_FALSE(base->viajeHald->isActive());
+    EXPECT_NEAR(secondsUntil([&] { return player().position().x > 3; }), 1.5f, kSlack);
+    waitForControl();
+    EXPECT_TRUE(showsHint("destinoxy"));
+    EXPECT_FALSE(game().miTeleport->viajando);
+}
+
+TEST_F(OfficeSequences, BlowingUpTheEscapeCarSetsEveryCarLoose) {
+    Ref<CarGestion> cars;
+    play(LevelKind::Office, [&] {
+        cars = game().object().add<CarGestion>();
+        for (const float x : {5.0f, 13.0f}) addCar(*cars, {x, 0, -8}, 0x808080);
+    });
+    for (const auto& car : cars->CtrlCoches) car->object().get<Body>()->setKinematic(true);
+    cars->ExplotaME();
+    for (const auto& car : cars->CtrlCoches) {
+        EXPECT_FALSE(car->object().get<Body>()->isKinematic());
+        EXPECT_EQ(car->enabled, car == cars->CtrlCoches.at(cars->actCar));
+    }
 }
 
 TEST_F(OfficeSequences, TheTeleportMovesThePlayerDuringItsCutscene) {

@@ -120,6 +120,30 @@ TEST_F(Doors, ASlidingDoorOpensAndShutsAndIsADoorToEnemiesOnlyWhileShut) {
     EXPECT_FALSE(walksThrough());
 }
 
+TEST_F(Doors, ACutsceneOpensADoorSilentlyAndPartOfTheWay) {
+    const auto doorway = addDoor(kDoorway);
+    stepFrames();
+    doorway.door.InteractCine();
+    stepSeconds(0.7f);
+    EXPECT_NEAR(deltaAngle(0, doorway.door.doorPivot->angles().y), -60, 0.1f);
+    EXPECT_EQ(doorway.handle.interactionString, translate("Close"));
+    EXPECT_EQ(audio::timesPlayed(doorway.door.abreSound), 0);
+}
+
+TEST_F(Doors, BriefOpeningsEndByThemselvesAndAreNotProlonged) {
+    PuertaSimple& door = addSlidingDoor({8, 0, 8}).door;
+    OpenCloseDoor& gate = addGate({-8, 0, 8});
+    stepFrames();
+    for (int request = 0; request < 2; ++request) {
+        door.activateDoorAndClose();
+        gate.AutoCierre();
+        stepSeconds(0.5f);
+    }
+    EXPECT_NEAR(secondsUntil([&] { return door.currentDoorState == PuertaSimple::eDoorState::CLOSING; }), 0.75f, 0.05f);
+    EXPECT_NEAR(secondsUntil([&] { return !gate.isOpen; }), 2.25f, 0.05f);
+    EXPECT_EQ(door.currentDoorState, PuertaSimple::eDoorState::CLOSED);
+}
+
 TEST_F(Doors, AGateWantsItsCard) {
     addWallWithGap(1.8f);
     standAt({0, 0, -3});

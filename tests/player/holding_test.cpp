@@ -123,6 +123,18 @@ TEST_F(Holding, WhatHeHeldWhenCaughtFallsThereEightSecondsLater) {
     EXPECT_THAT(key.object().position(), IsNear(Vec3(6, 0, 0), 0.8f));
 }
 
+TEST_F(Holding, ASecondCatchLosesNeitherThing) {
+    auto& first = addItem(KEY1, kAhead);
+    auto& second = addItem(KEY2, kAhead + kRight * 0.5f);
+    for (const auto* key : {&first, &second}) {
+        use(*key);
+        kit.health->TakeDamage(true);
+    }
+    EXPECT_NEAR(secondsUntil([&] { return second.object().isActive(); }), 8, 0.1f);
+    EXPECT_TRUE(first.object().isActive());
+    EXPECT_FALSE(first.object().parent());
+}
+
 TEST_F(Holding, AnItemThrownOutOfReachComesBack) {
     addBlock({-4, 0.6f, 0}, {0.2f, 1.2f, 40});
     bakePaths();

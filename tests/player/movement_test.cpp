@@ -100,6 +100,47 @@ TEST_F(Movement, ARespawnFacesTheStartAndHoldsHimBriefly) {
     EXPECT_GT(feet().x, 1.5f);
 }
 
+TEST_F(Movement, AStickHeldThroughARespawnTurnsTheViewAgain) {
+    hands::tilt(Stick::Right, {1, 0});
+    kit.core->Reload();
+    stepSeconds(0.5f);
+    EXPECT_GT(yaw(), 10);
+}
+
+TEST_F(Movement, TeleportsLeaveHimFrozenAndAMovedStartIsWhereHeRespawns) {
+    const Vec3 exit = kit.player->position() + Vec3(7, 0, 7);
+    kit.core->puntOutPasillo = createObject("Exit", exit);
+    kit.core->puntMeet = createObject("Meeting", exit + kLeft * 9.0f, euler(0, 90, 0));
+    kit.core->posMeet();
+    hands::hold(Key::W);
+    stepSeconds(0.5f);
+    hands::release(Key::W);
+    EXPECT_THAT(kit.player->position(), IsNear(kit.core->puntMeet->position(), 0.001f));
+    EXPECT_THAT(kit.player->forward(), IsNear(kRight, 0.001f));
+
+    kit.core->CambiaInicio();
+    kit.core->Reload();
+    stepSeconds(0.2f);
+    EXPECT_THAT(kit.player->position(), IsNear(exit, 0.05f));
+    EXPECT_TRUE(kit.camera->canLook && kit.movement->enabled);
+}
+
+TEST_F(Movement, AsAVacuumHeIsLowAndQuickAndAfterwardsStillCrouches) {
+    const auto pace = [&] {
+        hands::hold(Key::W);
+        stepSeconds(0.5f);
+        const float speed = length(flat(kit.movement->m_CharacterController->velocity()));
+        hands::release(Key::W);
+        return speed;
+    };
+    kit.movement->SoyRoomba(true);
+    EXPECT_NEAR(pace(), 3.5f, 0.05f);
+    EXPECT_FALSE(kit.movement->sentarse->enabled);
+    kit.movement->SoyRoomba(false);
+    EXPECT_NEAR(pace(), 2, 0.05f);
+    EXPECT_TRUE(kit.movement->sentado() && kit.movement->sentarse->enabled);
+}
+
 TEST_F(Movement, AShakeHoldsHimForItsLength) {
     hands::hold(Key::W);
     kit.camera->TiemBla();
@@ -187,6 +228,31 @@ TEST_F(Movement, TaggedZonesActWhileHeIsInThem) {
     kit.health->activadoSpeed = true;
     standAt({0, 0, 3});
     EXPECT_FALSE(kit.health->btnAcelerame->isActive());
+}
+
+TEST_F(Movement, ZonesSwitchTheSecurityCameraAndTheTravelPanelAndArmACutscene) {
+    Salud& health = *kit.health;
+    health.seguridad = createObject("Monitor").add<Camera>();
+    health.seguridad->enabled = false;
+    health.panelViaje = createObject("Travel");
+    health.panelViaje->setActive(false);
+    health.cvJuego = kit.controlsCanvas;
+    health.actCinematica = addZone({9, 1, 9}, Vec3(1)).get<BoxCollider>();
+    health.actCinematica->enabled = false;
+    addZone({0, 1, 3}, Vec3(1), "Camara");
+    addZone({0, 1, 6}, Vec3(1), "PortHald");
+    Object& arming = addZone({0, 1, 9}, Vec3(1), "Activador");
+
+    standAt({0, 0, 3});
+    EXPECT_TRUE(health.seguridad->enabled);
+    standAt({0, 0, 6});
+    EXPECT_FALSE(health.seguridad->enabled);
+    EXPECT_TRUE(health.panelViaje->isActive());
+    EXPECT_EQ(health.cvJuego->sortingOrder, 200);
+    standAt({0, 0, 9});
+    EXPECT_FALSE(health.panelViaje->isActive() || arming.isActive());
+    EXPECT_EQ(health.cvJuego->sortingOrder, 0);
+    EXPECT_TRUE(health.actCinematica->enabled);
 }
 
 TEST_F(Movement, DynamiteStandsHimUpAndSendsHimToTheStart) {

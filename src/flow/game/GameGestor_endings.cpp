@@ -66,8 +66,9 @@ void GameGestor::GameOverLeaderHive() { reportTime(LeaderboardManager::leaderboa
 
 void GameGestor::GameOverVantro() {
     logInfo("Muerto en Vantro");
-    SacaTexto("GAME OVER");
+    // Entering cutscene mode clears the hint line, so it comes first.
     ComunCine();
+    SacaTexto("GAME OVER");
     botonSkip->setActive(false);
     CameraMovie->PlayVant();
 }

@@ -43,19 +43,13 @@ bool CollectableSpawner::hasWayToGo() const {
 }
 
 void CollectableSpawner::DrawPath() {
-    if (!hasWayToGo()) {
-        DisablePath();
-        return;
-    }
+    if (!hasWayToGo()) return DisablePath();
     NavPath way = findPath(Player->position(), myDestiny->position(), playerAgent ? playerAgent->areaMask : kAllAreas);
     if (way.status == PathStatus::Complete) drawThrough(std::move(way.corners));
 }
 
 void CollectableSpawner::OldDrawPath() {
-    if (!hasWayToGo()) {
-        DisablePath();
-        return;
-    }
+    if (!hasWayToGo()) return DisablePath();
     NavPath way = findPath(Player->position(), myDestiny->position());
     if (way.status != PathStatus::Invalid) drawThrough(std::move(way.corners));
 }

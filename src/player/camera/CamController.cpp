@@ -1,5 +1,6 @@
 #include "player/camera/CamController.h"
 
+#include "common/log_text.h"
 #include "common/preference_keys.h"
 #include "flow/game/GameGestor.h"
 #include "platform/device.h"
@@ -39,13 +40,13 @@ void CamController::onWake() {
 
 void CamController::onEnable() {
     InputManager::Instance->OnLookInput.add(*this, &CamController::UpdateLookInput);
+    // The look may have begun or ended unheard while the camera was off.
+    UpdateLookInput(InputManager::Instance->GetLookInput());
     object().setRotation({});
 }
 
 void CamController::onDisable() {
     if (InputManager::Instance) InputManager::Instance->OnLookInput.remove(*this);
-    // The end of this look would go unheard, and the view would spin on when the camera comes back.
-    currentLookInput = {};
     object().setRotation({});
 }
 
@@ -172,7 +173,7 @@ void CamController::startKillShake() {
 
 void CamController::ShakeME() {
     mShake->enabled = true;
-    logInfo("🎥 Test de CameraShake activado!{}", object().get<CameraShake>()->enabled ? "True" : "False");
+    logInfo("🎥 Test de CameraShake activado!{}", trueOrFalse(object().get<CameraShake>()->enabled));
     mShake->TriggerShake(kBurnShakeSeconds, kBurnShakeAmount);
 }
 

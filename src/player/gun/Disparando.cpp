@@ -1,5 +1,6 @@
 #include "player/gun/Disparando.h"
 
+#include "common/log_text.h"
 #include "flow/game/GameGestor.h"
 #include "platform/audio.h"
 #include "platform/particles.h"
@@ -66,7 +67,7 @@ void Disparando::OcultaBtn() {
 
 void Disparando::QuitaBtn() {
     btnDisparo->setActive(false);
-    logInfo("equipada4 {}", equipada ? "True" : "False");
+    logInfo("equipada4 {}", trueOrFalse(equipada));
 }
 
 }  // namespace vant

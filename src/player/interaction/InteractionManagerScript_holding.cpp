@@ -8,9 +8,9 @@
 #include "player/core/TarniPlayer.h"
 #include "player/interaction/InteractableInventoryItemScript.h"
 #include "player/interaction/TarnInteraccionActivar.h"
+#include "player/interaction/barrels.h"
 #include "player/inventory/InventoryConsumer.h"
 #include "player/inventory/InventoryManagerScript.h"
-#include "puzzles/christmas/BarrilExplosivo.h"
 
 namespace vant {
 namespace {
@@ -141,6 +141,9 @@ void InteractionManagerScript::putBackHeldObject() {
 
 void InteractionManagerScript::DropDeadObject() {
     if (!currentHeldObject) return;
+    // Only one object is remembered, so one that is still hidden from the last catch falls now or never.
+    cancelCalls("DelayDrop");
+    DelayDrop();
     afterPlayer = std::exchange(currentHeldObject, nullptr);
     beforeItem = afterPlayer->position();
     afterPlayer->setActive(false);
@@ -159,8 +162,7 @@ void InteractionManagerScript::DelayDrop() {
 }
 
 void InteractionManagerScript::HandleBarrelPlacement(Ref<Object> placementPosition, Ref<Object> placementZone) {
-    if (!currentHeldObject || currentHeldObject->tag != tags::Barrel) return;
-    const Ref<BarrilExplosivo> barrel = currentHeldObject->get<BarrilExplosivo>();
+    const Ref<BarrilExplosivo> barrel = currentHeldObject ? barrelOf(*currentHeldObject) : nullptr;
     if (!barrel) return;
     pickupOf(currentHeldObject).doPickupPutdown(false);
     currentHeldObject->setPose(placementPosition->pose());

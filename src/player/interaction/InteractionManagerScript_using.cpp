@@ -1,14 +1,13 @@
 #include "player/interaction/InteractionManagerScript.h"
 
-#include "common/tags.h"
 #include "enemies/director/GestorIA.h"
 #include "player/interaction/InteractableDockScript.h"
 #include "player/interaction/InteractableInventoryItemScript.h"
 #include "player/interaction/TarnInteraccionActivar.h"
 #include "player/interaction/TarnteractableJournalScript.h"
+#include "player/interaction/barrels.h"
 #include "player/inventory/InventoryManagerScript.h"
 #include "player/inventory/TarnAttachedNote.h"
-#include "puzzles/christmas/BarrilExplosivo.h"
 #include "puzzles/christmas/DetonadorExplosivo.h"
 
 namespace vant {
@@ -98,13 +97,13 @@ void InteractionManagerScript::endZoom() {
 }
 
 bool InteractionManagerScript::isPlacedBarrel(const Object& item) {
-    const Ref<BarrilExplosivo> barrel = item.get<BarrilExplosivo>();
-    return item.tag == tags::Barrel && barrel && barrel->isPlaced;
+    const Ref<BarrilExplosivo> barrel = barrelOf(item);
+    return barrel && barrel->isPlaced;
 }
 
 void InteractionManagerScript::fitHeldDetonator(Object& barrel) {
-    const Ref<BarrilExplosivo> explosive = barrel.get<BarrilExplosivo>();
-    if (barrel.tag != tags::Barrel || !explosive || explosive->hasDetonator) return;
+    const Ref<BarrilExplosivo> explosive = barrelOf(barrel);
+    if (!explosive || explosive->hasDetonator) return;
     if (!currentHeldObject->get<DetonadorExplosivo>()) return;
     explosive->AttachDetonator();
     destroyHeldObject();

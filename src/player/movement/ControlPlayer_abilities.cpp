@@ -127,6 +127,8 @@ Routine ControlPlayer::Atrapando() {
 void ControlPlayer::BajoSprayAtaque() {
     CamController::instance->mouseSensitivity = kHypnotisedSensitivity;
     m_WalkSpeedStanding = m_WalkHypno;
+    // On the way into the maze the screen carries the maze's own text.
+    if (CamController::instance->inhypno && playerFrozen) return;
     // Clearing the hint line empties the day text too, so it comes first.
     GameGestor::Instance->LimpiaPistas();
     GameGestor::Instance->diaEmpezado->text = translate("Hipnosis");
