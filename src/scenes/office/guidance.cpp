@@ -1,0 +1,36 @@
+// What tells a new player the story and the next step: notes, hints and the words that follow a find.
+
+#include "common/preference_keys.h"
+#include "flow/game/GameGestor.h"
+#include "flow/missions/GestorMision.h"
+#include "platform/preferences.h"
+#include "scenes/kit/items/items.h"
+#include "scenes/kit/stage/hints.h"
+#include "scenes/office/office_scene.h"
+
+namespace vant {
+
+bool Office::isStory() const { return prefs::getInt(prefKeys::loadMision1) == GestorMision::kStory; }
+
+Object& addQuestItem(const Office& office, eInventoryItems kind, const Placement& at, const std::string& nextStep) {
+    InteractableInventoryItemScript& item = addItem(kind, at);
+    item.obtained.add(office.stage.game, &GameGestor::SacaTexto, nextStep);
+    addItemIcon(office.stage, item.object());
+    return item.object();
+}
+
+void addStoryHint(const Office& office, const std::string& key, Object& target) {
+    if (office.isStory()) addHint(office.stage, key, target);
+}
+
+void addStoryNotes(Office& office) {
+    if (!office.isStory()) return;
+    for (const std::string name : {"start", "kitchen", "desk", "security", "hideout", "secretary", "boss", "store", "lobby"}) {
+        addNote("Office/note/" + name, office.at("note." + name));
+    }
+    for (const std::string name : {"corridor", "server", "car-park"}) {
+        addNote("Office/note/" + name, office.at("note." + name), NoteLook::Pinned);
+    }
+}
+
+}  // namespace vant
