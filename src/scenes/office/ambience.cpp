@@ -26,7 +26,7 @@ constexpr RoomTone kRoomTones[] = {
 
 /// One of the guard's monitors shows the open-plan floor, live, while the player is in his room.
 void addCameraFeed(const Office& office) {
-    auto& camera = office.level.objectAt("intro-camera").add<Camera>();
+    auto& camera = office.level.objectAt("feed-camera").add<Camera>();
     camera.target = makeRenderTarget(192, 128);
     camera.layers = office.stage.player.view->layers;
     camera.enabled = false;

@@ -3,6 +3,8 @@
 #include "common/tags.h"
 #include "enemies/bosses/JumpBoss.h"
 #include "enemies/director/GestorIA.h"
+#include "flow/game/GameGestor.h"
+#include "flow/missions/GestorMision.h"
 #include "platform/physics/collider.h"
 #include "player/interaction/InteractableInventoryItemScript.h"
 #include "player/interaction/TarnEventTrigger.h"
@@ -48,7 +50,7 @@ Object& addCoffeeMachine(const Office& office) {
 void addCoffeeQuest(Office& office) {
     GestorIA& director = *office.stage.director;
     JumpBoss& boss = *office.boss;
-    addHint(office.stage, "Office/hint/coffee", addCoffeeMachine(office));
+    addStoryHint(office, "Office/hint/coffee", addCoffeeMachine(office));
     director.cafetera = office.level.objectAt("coffee-stand");
     director.sillaPosition = office.level.objectAt("coffee-chair");
 
@@ -62,6 +64,8 @@ void addCoffeeQuest(Office& office) {
     boss.PaseSeguridad = office.securityPass->object();
     boss.PaseSeguridad->setActive(false);
     addItemIcon(office.stage, *boss.PaseSeguridad);
+    office.securityPass->obtained.add(office.stage.game, &GameGestor::SacaTexto, "Office/next/guard");
+    office.stage.missions->paseCard = boss.PaseSeguridad;
 }
 
 }  // namespace vant

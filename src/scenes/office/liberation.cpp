@@ -98,7 +98,7 @@ void filmExit(const Office& office, Cutscene& script) {
         script.move(setsOff, setsOff + kRunSeconds, office.workers[i].root,
                     {starts.at(i).position, office.spot("door.front", {0.3f * side, 0, 1}),
                      office.spot("door.front", {0.3f * side, 0.06f, -1.8f}),
-                     office.spot("door.front", {8.5f * side, 0, -5 - 0.5f * float(i)})});
+                     office.spot("door.front", {7 * side, 0, -8 - 0.3f * float(i)})});
     }
 }
 

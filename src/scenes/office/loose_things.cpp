@@ -1,6 +1,8 @@
 #include "scenes/office/office_scene.h"
 
+#include "flow/missions/GestorMision.h"
 #include "scenes/kit/doors/storage.h"
+#include "scenes/kit/puzzles/props.h"
 #include "scenes/kit/items/items.h"
 #include "scenes/kit/player/light_beam.h"
 
@@ -33,12 +35,10 @@ void addDrawers(const Office& office) {
 void addLooseThings(Office& office) {
     addThingsToThrow(office);
     addDrawers(office);
-    addItem(eInventoryItems::KEYALMACEN, office.at("item.store-key"));
-    addItem(eInventoryItems::KEYREUNION, office.at("item.meeting-key"));
-
-    addNote("Office/note/start", office.at("note.start"));
-    addNote("Office/note/corridor", office.at("note.corridor"), NoteLook::Pinned);
-    addNote("Office/note/kitchen", office.at("note.kitchen"));
+    addBananaPeel(office.at("peel"));
+    office.stage.missions->llaveCuartito =
+        addQuestItem(office, eInventoryItems::KEYALMACEN, office.at("item.store-key"), "Office/next/store");
+    if (office.isStory()) addQuestItem(office, eInventoryItems::KEYREUNION, office.at("item.meeting-key"), "Office/next/meetingRoom");
 }
 
 void addLightBeams(Office& office) {

@@ -14,7 +14,7 @@ void addTeleportPoints(const Office& office) {
     TarnCore& core = *office.stage.player.core;
     core.puntPasillo = addStandingPoint("Corridor", office.at("corridor"));
     core.puntOutPasillo = addStandingPoint("CorridorExit", office.at("corridor-exit"));
-    core.puntMeet = addStandingPoint("Meeting", office.at("meeting"));
+    core.puntMeet = addStandingPoint("Meeting", office.at("after-short-cut"));
 }
 
 }  // namespace
@@ -42,7 +42,22 @@ void buildOffice() {
     addLightBeams(office);
     addWorkers(office);
     addBoss(office);
+    addKeepsakes(office);
+    addAmbience(office);
+    addSpirals(office);
+    addShutters(office);
+
+    // In the order of the story, which is also that of the hints panel.
+    addStoryNotes(office);
     addCoffeeQuest(office);
+    addGuardQuest(office);
+    addSafeQuest(office);
+    addSecretaryQuest(office);
+    addVirusQuest(office);
+    addLiberation(office);
+    addAlarm(office);
+    addShortCut(office);
+    addCarPark(office);
 
     addIntro(office);
     addDeathCutscene(office.stage, Character::OfficeBoss);

@@ -12,8 +12,12 @@
 
 namespace vant {
 
+class CogePassword;
+class ControlAscensor;
 class InteractableInventoryItemScript;
 class JumpBoss;
+class Lockdown;
+class StateController;
 
 /// One of the hypnotised staff of the open-plan floor.
 struct OfficeWorker {
@@ -33,12 +37,25 @@ struct Office {
     Refs<Object> lightBeams;
     Ref<JumpBoss> boss;
     Ref<InteractableInventoryItemScript> securityPass;
+    Ref<StateController> secretary;
+    Ref<CogePassword> terminal;  ///< Its object also carries the lord mission's Mision2.
+    Ref<Lockdown> lockdown;
+    Ref<ControlAscensor> elevator;
 
     /// A marker's place, moved by `offset` in its own axes.
     Placement at(std::string_view marker, Vec3 offset = {}) const;
+    /// The same as a point.
+    Vec3 spot(std::string_view marker, Vec3 offset = {}) const { return at(marker, offset).position; }
     /// The places of a family of markers.
     std::vector<Placement> allAt(std::string_view family) const;
+    /// The story or the challenge is being played, not a mission.
+    bool isStory() const;
 };
+
+/// An item with an icon. Finding it shows the text of `nextStep`.
+Object& addQuestItem(const Office& office, eInventoryItems kind, const Placement& at, const std::string& nextStep);
+/// A button of the hints panel that the missions do without.
+void addStoryHint(const Office& office, const std::string& key, Object& target);
 
 void addDoors(Office& office);
 void addHidingPlaces(Office& office);
@@ -46,7 +63,20 @@ void addLooseThings(Office& office);
 void addLightBeams(Office& office);
 void addWorkers(Office& office);
 void addBoss(Office& office);
+void addKeepsakes(Office& office);
+void addAmbience(Office& office);
+void addSpirals(Office& office);
+void addShutters(Office& office);
+void addStoryNotes(Office& office);
 void addCoffeeQuest(Office& office);
+void addGuardQuest(Office& office);
+void addSafeQuest(Office& office);
+void addSecretaryQuest(Office& office);
+void addVirusQuest(Office& office);
+void addLiberation(Office& office);
+void addAlarm(Office& office);
+void addShortCut(Office& office);
+void addCarPark(Office& office);
 void addIntro(Office& office);
 /// Last, because it rearranges what the others have built.
 void addMissions(Office& office);

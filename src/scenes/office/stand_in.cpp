@@ -26,7 +26,7 @@ Object& addBossDouble(const Office& office, Cutscene& script, float from, float 
     const Figure figure = addFigure(standIn, Character::OfficeBoss);
     standIn.setActive(false);
     const Ref<JointedRenderer> real = office.boss->object().getInChildren<JointedRenderer>();
-    script.signal(from, [body = figure.renderer, real] { body->setMaterial(real->material()); });
+    script.signal(from, [body = figure.renderer, real] { body->setMaterial(real->sharedMaterial()); });
     script.showDuring(from, to, standIn);
     keepOutOfShot(script, office.boss->object());
     keepOutOfShot(script, office.secretary->object());

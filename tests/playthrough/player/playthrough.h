@@ -108,6 +108,8 @@ protected:
     bool running = true;
     /// Called before every frame of a walk: the place for watching out for enemies. It may walk and press too.
     std::function<void()> onTheWay;
+    /// Calls it, unless it is running already.
+    void watchOut();
 
 private:
     struct Vantage {
@@ -126,7 +128,6 @@ private:
     Vec2 turnToward(Vec3 point) const;
     void stepToward(Vec3 corner, float remaining);
     bool openDoorOnTheWay(Vec3 corner);
-    void watchOut();
     std::vector<Vantage> vantagesOf(const Target& thing) const;
 
     std::unique_ptr<Controller> controller_;

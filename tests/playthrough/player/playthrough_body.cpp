@@ -151,7 +151,10 @@ void Playthrough::walkTo(Vec3 place, float within) {
     float shortest = kInfinity, lastProgress = gameTime();
     while (hasControl()) {
         if (dealWithInterruption()) lastProgress = gameTime();
+        const float beforeWatching = gameTime();
         watchOut();
+        if (gameTime() > beforeWatching) shortest = kInfinity;
+        if (!hasControl()) break;
         const NavPath path = findPath(feet(), place);
         const bool isComplete = path.status == PathStatus::Complete;
         const float remaining =

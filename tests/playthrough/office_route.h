@@ -1,0 +1,70 @@
+#pragma once
+
+#include "player/inventory/eInventoryItems.h"
+#include "playthrough/player/playthrough.h"
+
+namespace vant {
+
+class Level;
+
+/// The Office's story as a player goes through it, keeping out of the boss's way. Each step may be begun anywhere on
+/// the floor, and is tried again after a catch or a maze.
+class OfficeRoute : public Playthrough {
+protected:
+    OfficeRoute();
+
+    /// From the program's start to control on day 1.
+    void beginStory(int difficulty, Controls controls = Controls::KeyboardAndMouse);
+    /// All the steps below, in order. It ends with control, in the server room, with the meeting room unlocked.
+    void raiseTheAlarm();
+    /// Topples the cleaning robot. It ends with control, outside the meeting room.
+    void takeTheShortCut();
+    /// Once the lockdown is over: from the car key to the end screen. Gives the whole seconds that the run took.
+    int driveAway();
+
+    void getSecurityPass();
+    void getScrewdriver();
+    void readSafeCode();
+    void getStick();
+    void sendSecretaryToPrinter();
+    void loadVirus();
+    void openServerRoom();
+    void plugStickIn();
+
+    void crashSecurityComputer();
+    /// From the landing that he is at, out onto the other.
+    void rideElevator();
+    /// Tries one door after another, and ends at the wheel.
+    Object& findTheCar();
+    void driveTo(const Object& car, Vec3 place);
+    void walkOutOfMaze();
+    /// Picks up the item of that kind, unless he has it.
+    void fetch(eInventoryItems item);
+    /// Stands before a sticky note and gives the code on it.
+    std::string readClue(const char* clue);
+    /// Plays a stretch until it goes through, spending days and the continue on it if need be.
+    void keepAt(const std::function<void()>& stretch);
+    /// Waits on his feet, running from the boss whenever he has to.
+    void waitWarily(std::string_view what, const std::function<bool()>& condition, float limit = 120);
+    /// Until the running cutscene is over, with a snapshot every so often.
+    void watchCutscene(std::string_view name);
+
+    static const Level& level();
+    static Vec3 markerAt(std::string_view name);
+    static bool has(eInventoryItems item);
+    /// The hint line shows the text of that key.
+    static bool isTold(std::string_view key);
+    std::string room() const;
+    bool isInMaze() const { return room().starts_with("maze"); }
+
+private:
+    void enterCode(const std::string& keypad, const std::string& code);
+    void waitForNextDay();
+    void dodgeTheBoss();
+    bool isThreatened() const;
+    std::optional<Vec3> stepToSafety() const;
+
+    std::string safeCode_;
+};
+
+}  // namespace vant

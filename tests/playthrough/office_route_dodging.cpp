@@ -1,0 +1,92 @@
+// How the route keeps out of the boss's hands: it outruns him round the loops, and uses the eye when that fails.
+
+#include "common/layers.h"
+#include "enemies/director/GestorIA.h"
+#include "enemies/machine/StateController.h"
+#include "flow/game/GameGestor.h"
+#include "platform/level.h"
+#include "platform/navigation.h"
+#include "player/movement/ControlPlayer.h"
+#include "playthrough/office_route.h"
+
+namespace vant {
+namespace {
+
+constexpr float kEyeDistance = 3.2f;
+/// How far he runs before he looks at the boss again.
+constexpr float kDash = 6;
+
+StateController& boss() { return *GestorIA::Instance->Boss; }
+Vec3 bossPlace() { return boss().object().position(); }
+
+float walkingDistance(Vec3 from, Vec3 to) {
+    const NavPath path = findPath(from, to);
+    return path.status == PathStatus::Complete ? path.length() : kInfinity;
+}
+
+Vec3 pointAlong(const NavPath& path, float way) {
+    for (size_t i = 1; i < path.corners.size(); ++i) {
+        const float leg = distance(path.corners[i - 1], path.corners[i]);
+        if (way < leg) return lerp(path.corners[i - 1], path.corners[i], way / leg);
+        way -= leg;
+    }
+    return path.corners.back();
+}
+
+}  // namespace
+
+bool OfficeRoute::isThreatened() const {
+    const GameGestor& game = *GameGestor::Instance;
+    return hasControl() && game.elPlayer->layer() == layers::Player && GestorIA::Instance->Boss &&
+           boss().currentState == boss().StChase && walkingDistance(bossPlace(), feet()) < kInfinity;
+}
+
+std::optional<Vec3> OfficeRoute::stepToSafety() const {
+    const float lead = walkingDistance(bossPlace(), feet());
+    std::optional<Vec3> best;
+    float bestScore = -kInfinity;
+    for (const Marker& refuge : level().markers("waypoint")) {
+        const NavPath path = findPath(feet(), refuge.position);
+        const float beyondHim = walkingDistance(bossPlace(), refuge.position);
+        if (path.status != PathStatus::Complete || path.length() < 3) continue;
+
+        float narrowest = kInfinity;
+        for (float way = 1; way < std::min(path.length(), 2 * kDash); ++way) {
+            narrowest = std::min(narrowest, distance(pointAlong(path, way), bossPlace()));
+        }
+        const float score = 4 * std::min(narrowest, 4.0f) + beyondHim - 0.3f * path.length();
+        if (narrowest < std::min(0.6f * lead, 2.6f) || score < bestScore) continue;
+        bestScore = score;
+        best = pointAlong(path, kDash);
+    }
+    return best;
+}
+
+void OfficeRoute::dodgeTheBoss() {
+    constexpr float kSafeLead = 20;
+    const ControlPlayer& body = *GameGestor::Instance->elPlayer->get<ControlPlayer>();
+    while (isThreatened()) {
+        const float lead = walkingDistance(bossPlace(), feet());
+        const std::optional<Vec3> step = stepToSafety();
+        if (!body.eyeUsed && (lead < kEyeDistance || (!step && lead < 2 * kEyeDistance))) {
+            press(Verb::Eye);
+        } else if (step && lead < kSafeLead) {
+            walkTo(*step, 2.1f);
+        } else {
+            controller().letGo();
+            stepSeconds(0.1f);
+        }
+    }
+}
+
+void OfficeRoute::waitWarily(std::string_view what, const std::function<bool()>& condition, float limit) {
+    const auto isCaught = [] { return GameGestor::Instance->enemigoSucces; };
+    while (true) {
+        waitUntil(what, [&] { return dealWithInterruption(), condition() || isThreatened() || isCaught(); }, limit);
+        if (isCaught()) throw Caught(fmt::format("caught while waiting for {}", what));
+        if (condition()) return;
+        watchOut();
+    }
+}
+
+}  // namespace vant
