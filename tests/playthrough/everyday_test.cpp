@@ -109,7 +109,7 @@ TEST_P(Everyday, TheBossOpensAShutDoorAndMissesWhoeverIsBehindTheCurtain) {
     ASSERT_TRUE(door("kitchen-south").isClosed);
 
     waitUntil(
-        "the boss to open it", [] { return !door("kitchen-south").isClosed; }, 400);
+        "the boss to open it", [] { return !door("kitchen-south").isClosed; }, 1500);
     stepSeconds(2);
     waitUntil("him to walk on", [&] { return (!isInKitchen() && distance(boss(), feet()) > 10) || isCaught(); });
     EXPECT_FALSE(isCaught());

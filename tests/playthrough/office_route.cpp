@@ -8,6 +8,7 @@
 #include "platform/physics/collider.h"
 #include "platform/ui.h"
 #include "player/core/Salud.h"
+#include "player/interaction/TarnInteraccionActivar.h"
 #include "player/inventory/InventoryManagerScript.h"
 #include "puzzles/machines/ControlAscensor.h"
 #include "scenes/office/Lockdown.h"
@@ -52,6 +53,8 @@ void OfficeRoute::keepAt(const std::function<void()>& stretch) {
         try {
             return stretch();
         } catch (const Stuck& problem) {
+            // A hypnosis takes a second to bring him to the maze.
+            if (!hasControl()) stepSeconds(1.2f);
             const bool isCaught = GameGestor::Instance->enemigoSucces;
             if (attempt == kAttempts || !(isCaught || isInMaze())) throw;
             logInfo("> starting again: {}", problem.what());
@@ -81,12 +84,20 @@ void OfficeRoute::fetch(eInventoryItems item) {
     });
 }
 
+void OfficeRoute::unlock(const char* door) {
+    keepAt([&] {
+        if (findObject(door)->getInChildren<TarnInteraccionActivar>()->requiereObjetoInventario) use(door);
+    });
+    stepSeconds(0.6f);
+}
+
 std::string OfficeRoute::readClue(const char* clue) {
     const Object& note = *findObject(clue);
     keepAt([&] {
         walkTo(note.pointToWorld(kForward), 0.3f);
         face(note.position());
-        waitWarily("a good look", [&] { return distance(flat(feet()), flat(note.position())) < 2; }, 1);
+        waitWarily(
+            "a good look", [&] { return distance(flat(feet()), flat(note.position())) < 2; }, 1);
     });
     snapshot(clue);
     return note.getAllInChildren<Text3D>().back()->text;
@@ -129,7 +140,8 @@ void OfficeRoute::getScrewdriver() {
             walkTo(markerAt("arch.west") + kRight * 2.0f);
             walkTo(roundTheCorner);
             waitWarily("the guard to pass", [&] {
-                return guard.isAttacking || isAtHisDesk() || level().roomAt(guard.object().position() + kUp) == "open-plan";
+                return guard.isAttacking || isAtHisDesk() ||
+                       level().roomAt(guard.object().position() + kUp) == "open-plan";
             });
             walkTo(markerAt("item.screwdriver") + kBack);
             if (isAtHisDesk()) continue;
@@ -174,12 +186,14 @@ void OfficeRoute::loadVirus() {
         if (!findObject("TerminalKeyboard")->get<Collider>()->enabled) use("Terminal");
         use("TerminalKeyboard");
         type(password);
-        waitWarily("the virus", [] { return !findObject("ServerCover"); }, 1);
+        waitWarily(
+            "the virus", [] { return !findObject("ServerCover"); }, 1);
     });
     snapshot("terminal");
 }
 
 void OfficeRoute::openServerRoom() {
+    unlock("door.meeting");
     const std::string code = readClue("ServerClue");
     keepAt([&] { enterCode("ServerKey", code); });
     stepSeconds(0.7f);
@@ -205,13 +219,15 @@ void OfficeRoute::raiseTheAlarm() {
 
 void OfficeRoute::takeTheShortCut() {
     fetch(KEYALMACEN);
-    keepAt([&] { use(*findObject("door.store")); });
+    unlock("door.store");
     fetch(PALANCA);
     keepAt([&] { use("CleaningRobot"); });
     stepSeconds(0.9f);
     snapshot("robot");
-    waitUntil("the lockdown to end", [] { return findComponent<Lockdown>()->isLifted(); }, 3);
-    waitUntil("the choice", [] { return isTold("ChooseWay"); }, 5);
+    waitUntil(
+        "the lockdown to end", [] { return findComponent<Lockdown>()->isLifted(); }, 3);
+    waitUntil(
+        "the choice", [] { return isTold("ChooseWay"); }, 5);
 }
 
 void OfficeRoute::rideElevator() {

@@ -40,6 +40,8 @@ protected:
     void walkOutOfMaze();
     /// Picks up the item of that kind, unless he has it.
     void fetch(eInventoryItems item);
+    /// Opens a door that he has the key to, unless it is unlocked already.
+    void unlock(const char* door);
     /// Stands before a sticky note and gives the code on it.
     std::string readClue(const char* clue);
     /// Plays a stretch until it goes through, spending days and the continue on it if need be.

@@ -82,7 +82,8 @@ void OfficeRoute::dodgeTheBoss() {
 void OfficeRoute::waitWarily(std::string_view what, const std::function<bool()>& condition, float limit) {
     const auto isCaught = [] { return GameGestor::Instance->enemigoSucces; };
     while (true) {
-        waitUntil(what, [&] { return dealWithInterruption(), condition() || isThreatened() || isCaught(); }, limit);
+        waitUntil(
+            what, [&] { return dealWithInterruption(), condition() || isThreatened() || isCaught(); }, limit);
         if (isCaught()) throw Caught(fmt::format("caught while waiting for {}", what));
         if (condition()) return;
         watchOut();

@@ -15,7 +15,7 @@ TEST_F(Office, TheCarEndingPutsItsTimeOnTheLeaderboard) {
     raiseTheAlarm();
     EXPECT_TRUE(isTold("ChooseWay"));
     EXPECT_EQ(findComponent<Manager>()->index, 1) << "the main lights have failed";
-    for (const char* gone : {"Worker1", "SpiralZone", "Shutter"}) EXPECT_FALSE(findObject(gone)) << gone;
+    for (const char* gone : {"Worker0", "SpiralZone", "Shutter"}) EXPECT_FALSE(findObject(gone)) << gone;
     snapshot("alarm");
 
     use("AlarmLever");

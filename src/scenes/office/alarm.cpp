@@ -49,9 +49,9 @@ void addSilencing(const Office& office, Object& lever, Object& lamp) {
         .shot(3.5f, {.from = floor + Vec3(-1.2f, 0.9f, -1.5f), .to = floor + Vec3(-0.4f, 1.3f, -0.2f), .lookAt = face})
         .sound(6.4f, "BossGrumble")
         .shot(7, {.from = {boss, {-0.3f, 1.5f, 1.5f}}, .lookAt = face, .fieldOfView = 44, .zoomTo = 34, .roll = 5});
-    addCutscene(office.stage, &GesTimeLine::videoAlarm, std::move(script),
-                {.subtitles = {{2, "Office/alarm1"}, {6, "Office/alarm2"}},
-                 .ending = calls(game, &GameGestor::FinAlarma)});
+    addCutscene(
+        office.stage, &GesTimeLine::videoAlarm, std::move(script),
+        {.subtitles = {{2, "Office/alarm1"}, {6, "Office/alarm2"}}, .ending = calls(game, &GameGestor::FinAlarma)});
 }
 
 }  // namespace
@@ -67,7 +67,8 @@ void addAlarm(Office& office) {
     game.Alarma->volume = kSirenVolume;
 
     Object& lamp = addPart(panel, "Lamp", Shapes().glow(0xff4030).sphere({0, 0.4f, 0.06f}, 0.075f));
-    auto& handle = addHandle(lamp, "AlarmLever", {0, 0, 0.08f}, {0.46f, 0.6f, 0.2f}, {.prompt = "Office/alarm/silence"});
+    auto& handle =
+        addHandle(lamp, "AlarmLever", {0, 0, 0.08f}, {0.46f, 0.6f, 0.2f}, {.prompt = "Office/alarm/silence"});
     handle.ActivationEvent.add(game, &GameGestor::QuitaAlarma);
     lamp.setActive(false);
     office.terminal->stickInfected.add(lamp, &Object::setActive, true);

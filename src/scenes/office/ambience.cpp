@@ -18,10 +18,12 @@ struct RoomTone {
 };
 
 constexpr RoomTone kRoomTones[] = {
-    {"open-plan", "AmbientOffice", 0.7f},  {"lobby", "AmbientOffice", 0.5f},      {"kitchen", "AmbientFridge", 0.6f},
-    {"washroom", "AmbientDrips", 0.7f},    {"server-room", "AmbientServers", 0.8f}, {"corridor-east", "AmbientLamp", 0.4f},
-    {"security-room", "AmbientScreen", 0.5f}, {"hideout", "AmbientWind", 0.3f},   {"car-park", "AmbientDrips", 0.6f},
-    {"exit-tunnel", "AmbientWind", 0.7f},  {"maze-1", "AmbientElectric", 0.5f},   {"maze-2", "AmbientHive", 0.7f},
+    {"open-plan", "AmbientOffice", 0.7f},     {"lobby", "AmbientOffice", 0.5f},
+    {"kitchen", "AmbientFridge", 0.6f},       {"washroom", "AmbientDrips", 0.7f},
+    {"server-room", "AmbientServers", 0.8f},  {"corridor-east", "AmbientLamp", 0.4f},
+    {"security-room", "AmbientScreen", 0.5f}, {"hideout", "AmbientWind", 0.3f},
+    {"car-park", "AmbientDrips", 0.6f},       {"exit-tunnel", "AmbientWind", 0.7f},
+    {"maze-1", "AmbientElectric", 0.5f},      {"maze-2", "AmbientHive", 0.7f},
 };
 
 /// One of the guard's monitors shows the open-plan floor, live, while the player is in his room.

@@ -28,6 +28,7 @@ public:
         stopAllRoutines();
         object().get<NavAgent>()->enabled = false;
         object().get<AmbientSound>()->enabled = false;
+        object().get<NavObstacle>()->enabled = false;
         object().get<Collider>()->enabled = false;
         object().get<Animator>()->play("fall");
     }
@@ -37,10 +38,16 @@ private:
 
     Routine clean() {
         const Ref<NavAgent> agent = object().get<NavAgent>();
+        const Ref<NavObstacle> obstacle = object().get<NavObstacle>();
         const Ref<Animator> animator = object().get<Animator>();
         for (size_t next = 0;; next = (next + 1) % patches.size()) {
+            // While it stands, paths go round it.
+            agent->enabled = false;
+            obstacle->enabled = true;
             animator->play("mop", Animator::kUsualFade);
             co_await seconds(kMoppingSeconds);
+            obstacle->enabled = false;
+            agent->enabled = true;
             animator->play("idle", Animator::kUsualFade);
             agent->setDestination(patches[next].position);
             co_await until([&] { return !agent->hasPath(); });
@@ -53,6 +60,7 @@ CleaningRound& addRobot(const Office& office) {
     addCleaningRobot(robot);
     robot.add<Body>(true);
     robot.add<CapsuleCollider>(kRobotRadius, kRobotHeight, kUp * (kRobotHeight / 2));
+    robot.add<NavObstacle>(Vec3(2 * kRobotRadius, kRobotHeight, 2 * kRobotRadius), kUp * (kRobotHeight / 2));
     auto& agent = robot.add<NavAgent>();
     agent.speed = kRollingSpeed;
     agent.turnSpeed = 90;
@@ -72,7 +80,8 @@ void addShortCut(Office& office) {
     CleaningRound& round = addRobot(office);
     Object& robot = round.object();
     office.stage.missions->Figura = robot;
-    if (office.isStory()) addQuestItem(office, eInventoryItems::PALANCA, office.at("item.crowbar"), "Office/next/robot");
+    if (office.isStory())
+        addQuestItem(office, eInventoryItems::PALANCA, office.at("item.crowbar"), "Office/next/robot");
 
     auto& lever = makeUsable(robot, {.prompt = "Office/robot/topple",
                                      .once = true,

@@ -40,6 +40,7 @@ Object& addCoffeeMachine(const Office& office) {
     machine.tag = tags::Cafetera;
     showModel(machine, coffeeMachineModel());
     machine.add<BoxCollider>(kMachineSize, kUp * (kMachineSize.y / 2));
+    if (!office.isStory()) return machine;
     makeUsable(machine, {.prompt = "Office/coffee/brew", .sound = "CoffeeMachine"})
         .ActivationEvent.add(office.stage.director, &GestorIA::BossCafeQuiere);
     return machine;

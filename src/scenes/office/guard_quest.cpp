@@ -72,7 +72,8 @@ void addGuardQuest(Office& office) {
     office.stage.missions->destornilla =
         addQuestItem(office, eInventoryItems::DESTORNILLA, office.at("item.screwdriver"), "Office/next/vent");
     const Marker& bench = office.level.marker("guard-block");
-    Object& watch = addCaption(office.at(bench.name, kUp * (bench.size.y / 2)), bench.size, "Office/guard/watching").object();
+    Object& watch =
+        addCaption(office.at(bench.name, kUp * (bench.size.y / 2)), bench.size, "Office/guard/watching").object();
 
     Ref<Object> crashScreen;
     TarnInteraccionActivar& tower = addTower(office);

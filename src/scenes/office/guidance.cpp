@@ -25,7 +25,8 @@ void addStoryHint(const Office& office, const std::string& key, Object& target) 
 
 void addStoryNotes(Office& office) {
     if (!office.isStory()) return;
-    for (const std::string name : {"start", "kitchen", "desk", "security", "hideout", "secretary", "boss", "store", "lobby"}) {
+    for (const std::string name :
+         {"start", "kitchen", "desk", "security", "hideout", "secretary", "boss", "store", "lobby"}) {
         addNote("Office/note/" + name, office.at("note." + name));
     }
     for (const std::string name : {"corridor", "server", "car-park"}) {

@@ -2,9 +2,9 @@
 
 #include "flow/missions/GestorMision.h"
 #include "scenes/kit/doors/storage.h"
-#include "scenes/kit/puzzles/props.h"
 #include "scenes/kit/items/items.h"
 #include "scenes/kit/player/light_beam.h"
+#include "scenes/kit/puzzles/props.h"
 
 namespace vant {
 namespace {
@@ -38,7 +38,7 @@ void addLooseThings(Office& office) {
     addBananaPeel(office.at("peel"));
     office.stage.missions->llaveCuartito =
         addQuestItem(office, eInventoryItems::KEYALMACEN, office.at("item.store-key"), "Office/next/store");
-    if (office.isStory()) addQuestItem(office, eInventoryItems::KEYREUNION, office.at("item.meeting-key"), "Office/next/meetingRoom");
+    addQuestItem(office, eInventoryItems::KEYREUNION, office.at("item.meeting-key"), "Office/next/meetingRoom");
 }
 
 void addLightBeams(Office& office) {

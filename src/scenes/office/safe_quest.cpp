@@ -50,7 +50,8 @@ void addBookcase(const Office& office) {
     Object& rails = placeObject("BookcaseRails", office.at("shelf"));
     Shapes track;
     for (const float z : {-0.1f, 0.1f}) {
-        track.paint(0xb89040).box({kBookcaseTravel.x / 2, 0.006f, z}, {kBookcaseSize.x + kBookcaseTravel.x, 0.012f, 0.025f});
+        track.paint(0xb89040).box({kBookcaseTravel.x / 2, 0.006f, z},
+                                  {kBookcaseSize.x + kBookcaseTravel.x, 0.012f, 0.025f});
     }
     showModel(rails, track);
 
@@ -75,7 +76,8 @@ void addSafeQuest(Office& office) {
     addBookcase(office);
     const Safe safe = addSafe(office.at("safe"), office.at("clue.safe"));
     office.stage.missions->pssPendrive = safe.keypad.claveBuena->object().parent();
-    office.stage.missions->pendrive = addQuestItem(office, eInventoryItems::USBKEY, safe.inside, "Office/next/terminal");
+    office.stage.missions->pendrive =
+        addQuestItem(office, eInventoryItems::USBKEY, safe.inside, "Office/next/terminal");
 
     addStoryHint(office, "Office/hint/vent", createObject("BeforeTheVent", vent.pointAt(kBack)));
     addStoryHint(office, "Office/hint/safe", createObject("BeforeTheSafe", office.at("shelf", kForward).position));

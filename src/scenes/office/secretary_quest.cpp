@@ -43,12 +43,12 @@ void addSecretaryQuest(Office& office) {
     LanzaPapeles& tray = addPaperSlot(office.at("printer", {0, -0.2f, 0.2f}));
     missions.papelesPrint = tray.object();
 
-    auto& printer = addUsable(office.at("printer"), kPrinterSize, {.prompt = "Office/secretary/print", .sound = "Printer"});
+    auto& printer =
+        addUsable(office.at("printer"), kPrinterSize, {.prompt = "Office/secretary/print", .sound = "Printer"});
     printer.object().name = "Printer";
     missions.blockImpresora = boxOf(printer);
-    printer.ActivationEvent.add([button = missions.blockImpresora, desk = missions.blockSecre] {
-        button->enabled = desk->enabled = false;
-    });
+    printer.ActivationEvent.add(
+        [button = missions.blockImpresora, desk = missions.blockSecre] { button->enabled = desk->enabled = false; });
     printer.ActivationEvent.add(tray, &LanzaPapeles::LanzanPapeles);
     printer.ActivationEvent.add(stand, &TarnEventTrigger::armTheTrigger);
     printer.ActivationEvent.add(director, &GestorIA::ActivaSecre);

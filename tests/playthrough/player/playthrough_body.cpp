@@ -49,6 +49,14 @@ std::vector<Vec3> standingPlacesAround(Vec3 point) {
     return places;
 }
 
+/// Paths know nothing of people. Held up by one, he tries to get by on one side and then on the other.
+Vec3 sidestep(Vec3 ahead, float secondsHeldUp) {
+    constexpr float kBeforeTrying = 1.5f, kEachTry = 1.2f, kAsideSeconds = 0.4f;
+    const float trying = secondsHeldUp - kBeforeTrying;
+    if (trying < 0 || std::fmod(trying, kEachTry) > kAsideSeconds) return {};
+    return euler(0, int(trying / kEachTry) % 2 ? 100.0f : -100.0f, 0) * flat(ahead) - flat(ahead);
+}
+
 Refs<Object> usablePartsOf(Object& thing) {
     if (thing.get<BaseInteraccion>()) return {thing};
     Refs<Object> parts;
@@ -58,7 +66,11 @@ Refs<Object> usablePartsOf(Object& thing) {
 
 }  // namespace
 
-Vec3 Playthrough::feet() const { return TarniPlayer::Instance->piesPlayer->position(); }
+Vec3 Playthrough::feet() const {
+    // Not the player's own feet point, which rises off the floor when he crouches.
+    const Object& body = TarniPlayer::Instance->object();
+    return body.position() + kDown * (body.get<CharacterController>()->height() / 2);
+}
 
 bool Playthrough::hasControl() const {
     if (!InteractionManagerScript::Instance || !GameGestor::Instance) return false;
@@ -173,7 +185,8 @@ void Playthrough::walkTo(Vec3 place, float within) {
 
         const auto isAhead = [&](Vec3 corner) { return length(flat(corner - feet())) > kCornerReach; };
         const auto next = std::find_if(path.corners.begin(), path.corners.end() - 1, isAhead);
-        if (!openDoorOnTheWay(*next)) stepToward(*next, remaining);
+        if (!openDoorOnTheWay(*next))
+            stepToward(*next + sidestep(*next - feet(), gameTime() - lastProgress), remaining);
     }
     controller_->letGo();
     stepFrames(2);
