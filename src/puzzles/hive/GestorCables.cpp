@@ -21,16 +21,15 @@ namespace vant {
 namespace {
 
 constexpr std::string_view kFlowSpeed = "_FlowSpeed";
-constexpr float kFlowing = 5;
 constexpr float kCamerasOffDelay = 4;
 constexpr float kEnergyHintDelay = 3;
 constexpr int kMaxTips = 4;
 constexpr int kAllBoxesEnding = 7, kFewBoxesEnding = 8, kCamerasOffCutscene = 10;
 
 void setFlowing(MeshRenderer& cable, bool flowing) {
-    cable.ownMaterial()->setFloat(kFlowSpeed, flowing ? kFlowing : 0);
+    cable.ownMaterial()->setFloat(kFlowSpeed, flowing ? GestorCables::kFlowing : 0);
 }
-bool isFlowing(MeshRenderer& cable) { return cable.ownMaterial()->getFloat(kFlowSpeed) == kFlowing; }
+bool isFlowing(MeshRenderer& cable) { return cable.ownMaterial()->getFloat(kFlowSpeed) == GestorCables::kFlowing; }
 
 void announcePassCard() {
     playSound("pickPass");
@@ -116,10 +115,16 @@ void GestorCables::CheckStados() {
     if (!isFlowing(*rendGreen) || !isFlowing(*rendYellow) || !isFlowing(*rendOrange)) return;
     logInfo("TERMINADO");
     energy = true;
+    energised();
     callLater("MachineDone", kEnergyHintDelay, &GestorCables::MachineDone);
 }
 
 void GestorCables::CamarasOff() {
+    // The end of the cutscene would free a player who is still being killed.
+    if (isPlayerCaught()) {
+        callLater("CamarasOff", kCamerasOffDelay, &GestorCables::CamarasOff);
+        return;
+    }
     if (!usadoCutAlarm) gesCam->PonCinematica(kCamerasOffCutscene);
     usadoCutAlarm = true;
     showHint("Kestrel/camOffOk");

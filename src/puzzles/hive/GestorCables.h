@@ -18,6 +18,7 @@ class TiraCajas;
 class GestorCables : public Component {
 public:
     static constexpr std::string_view glyphs = "abcde024587";
+    static constexpr float kFlowing = 5;  ///< The flow speed of a live cable.
 
     Ref<MeshRenderer> rendGreen, rendOrange, rendYellow;
     Ref<ControlPanel> panelYellow, panelOrange, panelGreen;
@@ -40,6 +41,8 @@ public:
     bool easterAbiero = false;
     std::string fraseBuena;  ///< The machine's code.
     Ref<Text3D> textPanel;   ///< The clue that shows it.
+
+    Event<> energised;
 
     /// Powers the green cable, which cuts the other two.
     void ActivadoVerde();

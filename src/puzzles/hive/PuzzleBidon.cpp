@@ -73,7 +73,7 @@ Routine PuzzleBidon::fill() {
 
 void PuzzleBidon::Keeplaying() {
     gameManager().pickupCamera->enabled = true;
-    interactions().EndCutscene();
+    if (!isPlayerCaught()) interactions().EndCutscene();
 }
 
 void PuzzleBidon::RellenaBateria() {

@@ -106,7 +106,7 @@ void Playthrough::face(Vec3 point) {
 
 void Playthrough::crouch(bool down) {
     constexpr float kEasingSeconds = 0.4f;
-    if (TarniPlayer::Instance->sentado == down) return;
+    if (TarniPlayer::Instance->sentado == down || CamController::instance->CtrlPlayer->soyRoomba) return;
     controller_->letGo();
     press(Verb::Crouch);
     stepSeconds(kEasingSeconds);

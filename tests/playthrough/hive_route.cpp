@@ -1,0 +1,271 @@
+#include "playthrough/hive_route.h"
+
+#include "enemies/guards/NavMeshAgentController.h"
+#include "flow/game/GameGestor.h"
+#include "platform/input/feed.h"
+#include "platform/level.h"
+#include "platform/physics/physics_2d.h"
+#include "platform/renderer/camera.h"
+#include "platform/renderer/material.h"
+#include "platform/renderer/mesh_renderer.h"
+#include "platform/ui/text_3d.h"
+#include "puzzles/hive/BtnSetting.h"
+#include "puzzles/hive/GestorCables.h"
+#include "puzzles/hive/TiraCajas.h"
+#include "puzzles/vacuum/GestorMiniGame.h"
+#include "puzzles/vacuum/PuzzRoomBa.h"
+#include "support/player_input.h"
+
+namespace vant {
+namespace {
+
+constexpr std::array kSymbols{"Rhombus", "Circle", "Diamond"};
+
+bool isRiding() { return findComponent<GestorMiniGame>()->cnImgRobot->isActive(); }
+GestorCables& cables() { return *findComponent<GestorCables>(); }
+
+/// The last text on it.
+std::string readOff(std::string_view thing) { return findObject(thing)->getAllInChildren<Text3D>().back()->text; }
+
+/// From the catcher to the lowest drop that can still be caught.
+float wayToNextDrop() {
+    const Vec3 catcher = findObject("Catcher")->position();
+    Vec3 lowest{catcher.x, kInfinity, 0};
+    for (const Ref<Object>& drop : Target("Drop").candidates()) {
+        const Vec3 place = drop->position();
+        if (drop->get<Collider2D>()->enabled && place.y > catcher.y && place.y < lowest.y) lowest = place;
+    }
+    return lowest.x - catcher.x;
+}
+
+bool isLit(const BtnSetting& button) {
+    return button.spriteRenderer->sharedMaterial()->color() == button.highlightColor;
+}
+
+}  // namespace
+
+void HiveRoute::begin(Controls controls, int difficulty) {
+    launch(controls_ = controls);
+    startHive(difficulty);
+}
+
+Vec3 HiveRoute::placeOf(std::string_view marker) const { return findComponent<Level>()->marker(marker).position; }
+
+std::string HiveRoute::room() const { return findComponent<Level>()->roomAt(feet() + kUp * 0.5f); }
+
+void HiveRoute::watchCutscene(std::string_view name, const std::function<bool()>& isOver) {
+    constexpr float kSecondsBetweenPictures = 2.5f, kLongest = 40;
+    const auto hasEnded = isOver ? isOver : [this] { return hasControl(); };
+    waitUntil(
+        name, [] { return GameGestor::Instance->enCinematica; }, 10);
+    for (float watched = 0; !stepUntil(hasEnded, kSecondsBetweenPictures); watched += kSecondsBetweenPictures) {
+        if (watched > kLongest) throw Stuck(fmt::format("the cutscene '{}' never ends", name));
+        snapshot(name);
+    }
+}
+
+void HiveRoute::meetTheParents() {
+    walkTo(placeOf("door.flat"));
+    watchCutscene("parents");
+}
+
+void HiveRoute::steerCatcher(int direction) {
+    constexpr int kThumb = 1;
+    if (controls_ != Controls::Touch) {
+        controller().move({direction, 0}, false);
+    } else if (direction != heldArrow_ && std::exchange(heldArrow_, 0) != 0) {
+        input::feed::fingerUp(kThumb);
+    } else if (direction != heldArrow_) {
+        input::feed::fingerDown(kThumb, hands::screenPointOf(*findObject(direction < 0 ? "CatchLeft" : "CatchRight")));
+        heldArrow_ = direction;
+    }
+    stepFrames();
+}
+
+void HiveRoute::winTheCatchGame() {
+    constexpr float kNearEnough = 0.2f, kPatienceSeconds = 60;
+    use("Arcade");
+    stepSeconds(3.5f);
+    snapshot("catch-game");
+    for (float played = 0; findObject("Catcher") && played < kPatienceSeconds; played += frameTime()) {
+        const float way = wayToNextDrop();
+        steerCatcher((way > kNearEnough) - (way < -kNearEnough));
+    }
+    steerCatcher(0);
+    waitUntil("the ride", [this] { return isRiding() && hasControl(); });
+}
+
+void HiveRoute::parkOn(const std::string& symbol) {
+    const auto isOpen = [&] { return !readOff(symbol + "Digits").empty(); };
+    while (!isOpen()) {
+        waitForControl();
+        if (!isRiding()) winTheCatchGame();
+        walkTo(findObject(symbol + "Dock")->position());
+        if (!hasControl()) continue;
+        stepSeconds(2);
+        snapshot("lock");
+        waitUntil("the lock", isOpen, 8);
+    }
+}
+
+void HiveRoute::openTheLocks() {
+    for (const char* symbol : kSymbols) parkOn(symbol);
+    waitForText("Locks/allOpen");
+    waitForControl();
+}
+
+void HiveRoute::enterTheCorridor() {
+    walkTo(placeOf("corridor-exit"));
+    face(placeOf("door.code") + kUp * 1.4f);
+    snapshot("code-door");
+    std::string code;
+    for (const std::string symbol : kSymbols) code += readOff(symbol + "Digits");
+    use("CodeKeypad");
+    type(code);
+    watchCutscene("escape");
+}
+
+void HiveRoute::copySequence(const std::string& box) {
+    constexpr size_t kFlashes = 4;
+    const Pose place = findObject(box)->pose();
+    walkTo(flat(place.position + place.rotation * kForward * 1.3f), 0.2f);
+    face(place.position);
+    press(Verb::Use);
+    const Refs<BtnSetting> buttons = findObject(box)->getAllInChildren<BtnSetting>();
+    const auto litButton = [&] { return std::ranges::find_if(buttons, [](auto button) { return isLit(*button); }); };
+    Refs<BtnSetting> sequence;
+    while (sequence.size() < kFlashes) {
+        waitUntil("a flash", [&] { return litButton() != buttons.end(); });
+        sequence.push_back(*litButton());
+        if (sequence.size() == 1) snapshot("simon");
+        waitUntil("its end", [&] { return litButton() == buttons.end(); });
+    }
+    for (const Ref<BtnSetting>& button : sequence) {
+        // A thumb that landed on the box to turn the view would press a button too.
+        if (controls_ == Controls::Touch) {
+            hands::tapAt(Vec2(mainCamera()->worldToScreen(button->object().position())));
+        } else {
+            face(button->object().position());
+            press(Verb::Use);
+        }
+    }
+    waitForText("boltUnlock", 2);
+}
+
+void HiveRoute::runTheCorridor() {
+    for (const char* box : {"Simon1", "Simon2", "Simon3"}) copySequence(box);
+    walkTo(placeOf("plant-start"));
+    waitForText("Hive/escaped", 1);
+}
+
+void HiveRoute::wakeTheBoss() {
+    walkTo(placeOf("hall-centre"));
+    watchCutscene("waking");
+}
+
+void HiveRoute::fellTheGuard() {
+    constexpr float kCubeSpeed = 14;
+    const Ref<NavMeshAgentController> guard = findComponent<NavMeshAgentController>();
+    const Vec3 post = guard->object().position(), behindTheLine = placeOf("guard") + Vec3(3, 0, -8);
+    use("Cube");
+    walkTo(behindTheLine);
+    throwAt(placeOf("computer-spot"), kCubeSpeed);
+    snapshot("checkpoint");
+    waitUntil("the guard to leave his post", [&] { return distance(guard->object().position(), post) > 2; });
+    waitUntil("him to stand", [&] { return guard->currentState == NavMeshAgentController::AgentState::Pose; });
+
+    use("Cube");
+    walkTo(behindTheLine);
+    throwAt(guard->object().position() + kUp * 1.1f, kCubeSpeed);
+    waitUntil(
+        "him to fall", [] { return bool(findObject("Pass1")); }, 3);
+    store("Pass1");
+}
+
+void HiveRoute::shortCircuitTheSpiders() {
+    use("SpiderPanel");
+    for (const char* button : {"PickSpider1", "RouteB", "PickSpider2", "RouteC"}) choose(button);
+    snapshot("spider-panel");
+    choose("SpiderPanelClose");
+    waitForText("Kestrel/pase2success", 20);
+    approach("Pass2");
+    snapshot("short-circuit");
+    store("Pass2");
+}
+
+void HiveRoute::enterTheGallery() {
+    walkTo(placeOf("gate.level-2") + kForward * 2.0f);
+    face(placeOf("camera.1") + kDown * 2.0f + kBack * 2.0f);
+    snapshot("gallery");
+}
+
+void HiveRoute::sneakAlongGallery(float side) {
+    const Vec3 middle = flat(placeOf("camera.1") + placeOf("camera.2")) / 2.0f + kBack * 0.45f;
+    if (room() == "gallery" && std::abs(feet().x - middle.x) < 3) walkTo(middle, 0.15f);
+    walkTo(middle + kRight * (11 * side));
+}
+
+void HiveRoute::switchTheAlarm() {
+    use("OrangePanel");
+    stepSeconds(1);
+    snapshot("alarm");
+}
+
+void HiveRoute::chargeTheBattery() {
+    use("Wrench");
+    // The full can is the one whose mark glows.
+    const auto glows = [](const Ref<Object>& can) { return !can->get<MeshRenderer>()->sharedMaterials()[1]->lit; };
+    const Refs<Object> cans = Target("FuelCan").candidates();
+    const Ref<Object> full = *std::ranges::find_if(cans, glows);
+    use(full);
+    stepSeconds(1.2f);
+    snapshot("can");
+    waitForControl();
+    throwAt(feet() + Vec3(0, 0.5f, -3));
+    use("Battery");
+    use(full);
+    snapshot("battery");
+}
+
+void HiveRoute::powerTheMachine() {
+    sneakAlongGallery(-1);
+    switchTheAlarm();
+    watchCutscene("cameras-off");
+    chargeTheBattery();
+    use("GreenPanel");
+    snapshot("green");
+    walkTo(placeOf("round-core.4"));
+    walkTo(placeOf("box-machine") + kBack * 3.0f);
+    watchCutscene("warehouse");
+    use("YellowPanel");
+    walkTo(placeOf("round-core.2"));
+    switchTheAlarm();
+    waitForText("Kestrel/machinEnergy", 4);
+
+    // The cameras are back, so he goes round through the fuel store and the core.
+    walkTo(placeOf("round-core.1"));
+    walkTo(placeOf("machine") + kBack * 5.5f);
+    face(placeOf("machine") + kUp * 2.2f);
+    snapshot("machine");
+}
+
+void HiveRoute::dropBoxes(int count) {
+    for (int box = 0; box < count; ++box) {
+        const int before = cables().mCajas->destroyed;
+        use("BoxButton");
+        waitUntil(
+            "the box", [&] { return cables().mCajas->destroyed > before; }, 4);
+        stepSeconds(2);
+    }
+}
+
+void HiveRoute::startTheMachine() {
+    walkTo(placeOf("clue") + Vec3(0, -1.6f, -1.3f));
+    face(placeOf("clue"));
+    snapshot("clue");
+    const std::string code = readOff("MachineClue");
+    use("MachineKeys");
+    type(code);
+}
+
+}  // namespace vant

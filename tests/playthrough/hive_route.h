@@ -1,0 +1,56 @@
+#pragma once
+
+#include "playthrough/player/playthrough.h"
+
+namespace vant {
+
+/// The steps of the way through the Hive, each as a player takes it. docs/walkthrough.md tells the same in words.
+class HiveRoute : public Playthrough {
+protected:
+    /// From the start of the program to the level's intro.
+    void begin(Controls controls, int difficulty);
+
+    // The quarters.
+    void meetTheParents();
+    /// From the cabinet until the vacuum is his to drive.
+    void winTheCatchGame();
+    /// Rides, and plays for new rides, until all three locks are open.
+    void openTheLocks();
+    /// Reads the digits beside the door, types them and sits through the escape.
+    void enterTheCorridor();
+    /// Through the three shutters into the airlock.
+    void runTheCorridor();
+
+    // The plant.
+    void wakeTheBoss();
+    void fellTheGuard();
+    void shortCircuitTheSpiders();
+
+    // The core.
+    void enterTheGallery();
+    void switchTheAlarm();
+    void chargeTheBattery();
+    /// From the alarm that is on until the machine has power.
+    void powerTheMachine();
+    void dropBoxes(int count);
+    /// Reads the overseer's note and types its code at the machine.
+    void startTheMachine();
+
+    /// Waits for a cutscene to begin and to end, with a picture every few seconds.
+    void watchCutscene(std::string_view name, const std::function<bool()>& isOver = {});
+    Vec3 placeOf(std::string_view marker) const;
+    std::string room() const;
+
+private:
+    /// To the left, to the right or not at all, for one frame.
+    void steerCatcher(int direction);
+    void parkOn(const std::string& symbol);
+    void copySequence(const std::string& box);
+    /// Along the wall under the cameras, to the gallery's end on that side.
+    void sneakAlongGallery(float side);
+
+    Controls controls_ = Controls::KeyboardAndMouse;
+    int heldArrow_ = 0;
+};
+
+}  // namespace vant
