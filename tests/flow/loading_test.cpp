@@ -20,7 +20,7 @@ TEST_F(Loading, TheNextSceneLoadsOnceAfterTenSecondsOrWhenAsked) {
     int loads = 0;
     registerScene({"Next", [&] { ++loads; }});
     createObject("Timed").add<LoadScene>().escenaName = "Next";
-    EXPECT_NEAR(secondsUntil([&] { return loads == 1; }), 10, 0.3f);
+    EXPECT_NEAR(secondsUntil([&] { return loads == 1; }), 10.25f, 0.25f);
 
     auto& asked = createObject("Asked").add<LoadScene>();
     keepAcrossScenes(asked.object());

@@ -138,7 +138,7 @@ TEST_P(FrontEndScreens, EachCanBeReadUsedAndLeft) {
     tourReviewPrompt();
 
     choose("Epilogue");
-    stepFrames(8);
+    stepFrames(20);
     expectReadable(*frontPanel());
     snapshot("Loading");
     waitForScene(sceneNames::EscenaFinal);

@@ -25,7 +25,7 @@ public:
     bool interAdsIsLoaded = false;
     bool rewardAdsLoaded = false;
     bool enGamePlay = false;  ///< A level is being played.
-    Ref<Object> CanvasEdad;   ///< The age panel. Only the main menu has one.
+    Ref<Object> CanvasEdad;   ///< The age panel.
     Ref<Button> fallbackButton;
     bool reset = false;  ///< Deletes every preference when enabled.
     bool customAds = true;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kProgressWhenReady = 0.9f;
 /// Even a load with nothing to prepare lasts long enough for a loading screen to be seen rather than flash.
-constexpr size_t kFewestBackgroundFrames = 12;
+constexpr size_t kFewestBackgroundFrames = 24;
 
 const SceneDefinition* findScene(std::string_view name) {
     const auto& catalog = sceneLoader().catalog;

@@ -10,13 +10,14 @@ using namespace style;
 
 namespace {
 
-constexpr Vec2 kTileSize{172, 196};
+constexpr Vec2 kTileSize{152, 184};
+constexpr float kListWidth = 1168;
 constexpr float kListHeight = kTileSize.y + 2 * kGap;
 constexpr float kHeight = kListHeight + kRowHeight + 4 * kGap + kTextSize;
 constexpr int kDornFigure = 1;
 
 void addClaimMarker(Object& tile) {
-    Picture& marker = at(wash(tile, "Claim", kAccent), anchor::top, {0, -kGap}, {132, 34});
+    Picture& marker = at(wash(tile, "Claim", kAccent), anchor::top, {0, -kGap}, {124, 32});
     marker.cornerRadius = kCornerRadius;
     Label& word = heading(marker.object(), "Rewards/claim");
     word.color = kOnAccent;
@@ -60,7 +61,7 @@ MenuPage& addRewardsPage(const Menu& menu) {
     sized(named(button(header, "Rewards/sign", Icon::Person), "SignName"), {210, kRowHeight})
         .clicked.add(calendar, &DailyReward::SacaTeclado);
 
-    calendar.myScroll = sized(scrollList(sheet.body, "Calendar", true), {0, kListHeight});
+    calendar.myScroll = sized(scrollList(sheet.body, "Calendar", true), {kListWidth, kListHeight});
     calendar.MshReward = sized(caption(sheet.body, "Rewards/intro"), {0, kTextSize + kGap});
     addRewardButtons(menu, calendar, *calendar.MshReward);
     sheet.page.object().get<Panel>()->firstFocus = calendar.btnReward.front()->get<Button>();

@@ -45,12 +45,12 @@ Sheet addSideSheet(const Menu& menu, std::string name, Ref<Object> view, float w
 
 Sheet addBottomSheet(const Menu& menu, std::string name, Ref<Object> view, float height) {
     Object& root = addHiddenPage(menu, std::move(name), view);
-    const float edge = kEndMargin + height - kShadeFalloff / 4;
+    const float edge = kEndMargin + height - kRowHeight / 2;
     rectOf(wash(root, "Shade", kShade).object()).span(anchor::bottomLeft, anchor::bottomRight, {.top = -edge});
     Picture& falloff = wash(root, "Falloff", kShade.withAlpha(0));
     falloff.gradientTo = kShade;
     rectOf(falloff.object())
-        .span(anchor::bottomLeft, anchor::bottomRight, {.top = -edge - kShadeFalloff / 2, .bottom = edge});
+        .span(anchor::bottomLeft, anchor::bottomRight, {.top = -edge - kShadeFalloff / 3, .bottom = edge});
 
     Object& body = column(safeArea(root));
     rectOf(body).span(anchor::bottomLeft, anchor::bottomRight,

@@ -31,7 +31,7 @@ private:
         for (size_t i = 0; i < lines.size(); ++i) {
             lines[i].row->setActive(i < entries.size());
             if (i >= entries.size()) continue;
-            lines[i].name->text = gameServices().profile().name;
+            lines[i].name->setKey(gameServices().profile().name);
             lines[i].date->text = formatUtc(entries[i].reported, "%Y-%m-%d");
             lines[i].time->text = fmt::format("{}:{:02}", entries[i].score / 60, entries[i].score % 60);
         }

@@ -9,7 +9,7 @@ using namespace style;
 
 namespace {
 
-constexpr Vec2 kSize{470, 92};
+constexpr Vec2 kSize{560, 88};
 constexpr float kShownSeconds = 6, kFadeSeconds = 0.3f;
 constexpr float kIconSize = 44;
 
