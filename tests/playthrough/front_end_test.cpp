@@ -78,8 +78,9 @@ TEST_F(FrontEnd, TwoVideosUnlockTheLordMissionForGood) {
 
     launch(Controls::Gamepad);
     choose("Missions");
-    waitUntil(
-        "the unlocked mission", [&] { return canChoose("LordMission"); }, 1);
+    choose("LordMission");
+    waitForScene(sceneNames::Escena);
+    EXPECT_EQ(prefs::getInt(prefKeys::loadMision1), 2);
 }
 
 TEST_F(FrontEnd, AForcedAdvertFollowsADeathAndNoneFollowsWithinTwoMinutes) {
