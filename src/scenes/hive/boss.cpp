@@ -17,7 +17,7 @@ Refs<Object> extendRound(const Hive& hive, Refs<Object> round, std::string_view 
 
 Cutscene wakingScript(const Hive& hive) {
     const auto by = [&](float x, float y, float z) { return hive.by("boss", {x, y, z}); };
-    Cutscene script(14);
+    Cutscene script(12.8f);
     script
         .shot(0, {.from = hive.by("zone.waking", {0, 1.7f, 0}),
                   .to = hive.by("zone.waking", {0, 3.2f, 5.4f}),
@@ -29,7 +29,7 @@ Cutscene wakingScript(const Hive& hive) {
         .signal(8.6f, hive.spiderPanel, &PuzzleAracnido::ActivaDark)
         .shot(8.8f, {.from = by(-0.5f, 0.7f, 2.5f),
                      .to = by(-0.7f, 0.6f, 3.3f),
-                     .lookAt = by(0, 1.6f, 0),
+                     .lookAt = {hive.boss, {0, 1.7f, 0}},
                      .fieldOfView = 56,
                      .roll = -8,
                      .shake = 1.8f});

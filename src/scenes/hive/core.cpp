@@ -61,7 +61,8 @@ void addCore(Hive& hive) {
                                                   .cameras = {hive.at("camera.1"), hive.at("camera.2")}});
     hive.cables = cables;
     addTips(stage, cables, {"Hive/tip1", "Hive/tip2", "Hive/tip3", "Hive/tip4"}, hive.allAt("tip"));
-    addCutscene(stage, cutsceneCodes::CamerasOff, camerasOffScript(hive), {.subtitles = {{4.3f, "Hive/camerasOff"}}});
+    addCutscene(stage, cutsceneCodes::CamerasOff, camerasOffScript(hive),
+                {.subtitles = {{0.5f, ""}, {4.3f, "Hive/camerasOff"}}});
     hive.hintAfter(cutsceneCodes::CamerasOff, "Kestrel/camOffOk");
 
     addFuelCans(hive.allAt("can"));

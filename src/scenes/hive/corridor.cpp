@@ -24,6 +24,7 @@ Cutscene escapeScript(const Hive& hive, Ref<PuertaSimple> door) {
     const Ref<Object> father = hive.father.root, mother = hive.mother.root;
     Cutscene script(14);
     script.shot(0, {.from = by(-0.6f, 1.6f, 3), .to = by(0, 1.6f, 0.9f), .lookAt = by(0, 1.4f, -6), .fieldOfView = 60})
+        .hide(0, hive.codeMemo)
         .signal(1.7f, door, &PuertaSimple::activateDoor)
         .sound(2.2f, "AlarmShort")
         .place(1.1f, father, by(0.45f, 0, 6.6f), 0)
@@ -74,10 +75,10 @@ void addCorridor(Hive& hive) {
     stage.cinema->anim2 = addStretch(hive, "2");
     stage.cinema->anim3 = addStretch(hive, "3");
     stage.cinema->anim1->wasReset.add(stage.game, &GameGestor::SacaTextoConDelay, "Hive/tooSlow", kRollBackSeconds);
+    stage.cinema->anim1->wasReset.add(hive.codeMemo, &Object::setActive, true);
 
     Event<>& escaped = hive.onReaching("zone.escaped");
     escaped.add(stage.cinema, &GesTimeLine::stopEscapeCountdown);
-    escaped.add(hive.codeMemo, &Object::setActive, false);
     escaped.add(stage.game, &GameGestor::SacaTexto, "Hive/escaped");
     escaped.add([stage, start = addStandingPoint("PlantStart", hive.at("plant-start")).pose()] {
         moveStartPastCorridor(stage, start);

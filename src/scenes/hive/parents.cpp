@@ -40,10 +40,9 @@ Cutscene parentsScript(const Hive& hive) {
         .act(11, mother, "sit hypnotised")
         .act(11, father, "sit talk")
         .sound(11.2f, "Mumble", father)
-        .shot(15, {.from = hive.by("mother", {0.6f, 1.5f, 1.6f}),
-                   .to = hive.by("mother", {1.6f, 1.6f, 1}),
-                   .lookAt = fathersFace,
-                   .panTo = hive.by("door.flat", {0, 1.4f, 0})})
+        .shot(15, {.from = hive.by("father", {-1.2f, 1.35f, 1}),
+                   .to = hive.by("father", {-0.8f, 1.45f, 1.1f}),
+                   .lookAt = hive.by("door.flat", {0, 1.3f, 0})})
         .act(16, father, "sit hypnotised");
     return script;
 }

@@ -35,7 +35,7 @@ MeshRenderer& addCable(std::string name, const std::vector<Vec3>& corners, uint3
 Slider& addBar(Object& display, float y, uint32_t color) {
     Picture& track = at(wash(display, "Bar", Color::hex(color, 0.16f)), anchor::bottomLeft, {28, y}, {300, 44});
     auto& bar = track.object().add<Slider>();
-    bar.interactable = bar.tintsItself = false;
+    bar.interactable = bar.takesFocus = bar.tintsItself = false;
     bar.fill = rectOf(wash(track.object(), "Fill", Color::hex(color)).object());
     return bar;
 }
@@ -119,7 +119,7 @@ void addCablePanels(GestorCables& cables, const PowerPlan& plan) {
     cables.panelYellow = addSwitchPanel(cables, "Yellow", plan.yellow.panel, kYellow, &GestorCables::ActivadoAmarillo);
     cables.panelOrange = addSwitchPanel(cables, "Orange", plan.orange.panel, kOrange, &GestorCables::ActivadoAlarma);
     // The alarm is on from the start.
-    cables.panelOrange->imgCamera->color = colors::green;
+    cables.panelOrange->callLater("ShowAlarm", 0, [panel = cables.panelOrange] { panel->ControlOrangeOff(true); });
     cables.rendOrange->ownMaterial()->setFloat("_FlowSpeed", GestorCables::kFlowing);
 }
 

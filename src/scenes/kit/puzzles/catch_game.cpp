@@ -80,7 +80,7 @@ void addCatchScreen(GestorMiniGame& game, Dragger& catcher) {
 }
 
 void addRideScreens(GestorMiniGame& game) {
-    Object& view = screen("VacuumView", screenOrder::AlarmLight);
+    Object& view = screen("VacuumView", screenOrder::ItemIcons);
     Picture& tint = wash(view, "Tint", Color::hex(0x04302c, 0.9f));
     tint.sprite = vignetteSprite();
     tint.keepsAspect = false;

@@ -7,7 +7,12 @@ namespace vant {
 
 /// Empty, in the middle of its parent. Its fill amount runs round like a clock's hand.
 inline Picture& addProgressRing(Object& parent) {
-    Picture& ring = style::at(style::icon(parent, style::Icon::Ring, 150, style::kAccent), anchor::center);
+    constexpr float kRadius = 56;
+    Picture& ring = style::at(style::wash(parent, "Progress", style::kAccent.withAlpha(0.2f)), anchor::center, {},
+                              Vec2(2 * kRadius));
+    ring.cornerRadius = kRadius;
+    ring.borderWidth = 10;
+    ring.borderColor = style::kAccent;
     ring.fillStyle = FillStyle::Clockwise;
     ring.setFillAmount(0);
     return ring;
