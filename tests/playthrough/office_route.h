@@ -6,6 +6,7 @@
 namespace vant {
 
 class Level;
+class Molestar;
 
 /// The Office's story as a player goes through it, keeping out of the boss's way. Each step may be begun anywhere on
 /// the floor, and is tried again after a catch or a maze.
@@ -50,6 +51,31 @@ protected:
     void waitWarily(std::string_view what, const std::function<bool()>& condition, float limit = 120);
     /// Until the running cutscene is over, with a snapshot every so often.
     void watchCutscene(std::string_view name);
+
+    // The missions.
+
+    /// Raises the camera if it is down, and leaves it raised.
+    void takePhoto(Vec3 subject);
+    void annoyWorkers();
+    /// Throws things at him until one has hit.
+    void pelt(Molestar& worker);
+    void getSprayed();
+    void photographTheKiss();
+    void takePrints();
+    /// In the nearest empty frame.
+    void putUpPrint();
+    void setClock(int number);
+    /// Takes the pass on the way, unless he has it.
+    void teleportToTheLord();
+    /// Until he next begins his work at that "lord-stop".
+    void waitForLordAt(std::string_view stop);
+    /// Darts out of the hideout and back. The bearing is from the way that the lord faces.
+    void photographLordAt(std::string_view stop, Vec3 hideout, float bearing);
+    /// It ends with control on the next day.
+    void getCaughtByTheLord();
+    void shootTheGenerator();
+    /// Presses the panel's button as its marker falls through that stretch.
+    void stopMarkerBetween(float low, float high);
 
     static const Level& level();
     static Vec3 markerAt(std::string_view name);

@@ -104,6 +104,7 @@ void GestorMision::SecreSale() {
     secretary.TransitionToState(secretary.StPatrol);
     blockSecre->enabled = false;
     pcSecretaria->setActive(true);
+    secretaryLeft();
 }
 
 void GestorMision::FotoPuesta() {

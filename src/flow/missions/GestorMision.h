@@ -78,7 +78,8 @@ public:
     bool tomandoFoto = false;  ///< A shot is being shown.
     int qedPhoto = 12;         ///< Presses left; the last one fails the mission.
 
-    Event<> playStopped;  ///< The last print has been put up, or the film has run out.
+    Event<> secretaryLeft;  ///< At the end of SecreSale.
+    Event<> playStopped;    ///< The last print has been put up, or the film has run out.
 
     void LoadM1();
     void LoadM2();

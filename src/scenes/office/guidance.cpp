@@ -14,7 +14,7 @@ bool Office::isStory() const { return prefs::getInt(prefKeys::loadMision1) == Ge
 
 Object& addQuestItem(const Office& office, eInventoryItems kind, const Placement& at, const std::string& nextStep) {
     InteractableInventoryItemScript& item = addItem(kind, at);
-    item.obtained.add(office.stage.game, &GameGestor::SacaTexto, nextStep);
+    if (office.isStory()) item.obtained.add(office.stage.game, &GameGestor::SacaTexto, nextStep);
     addItemIcon(office.stage, item.object());
     return item.object();
 }

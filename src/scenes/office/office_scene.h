@@ -52,7 +52,7 @@ struct Office {
     bool isStory() const;
 };
 
-/// An item with an icon. Finding it shows the text of `nextStep`.
+/// An item with an icon. In the story, finding it shows the text of `nextStep`.
 Object& addQuestItem(const Office& office, eInventoryItems kind, const Placement& at, const std::string& nextStep);
 /// A button of the hints panel that the missions do without.
 void addStoryHint(const Office& office, const std::string& key, Object& target);

@@ -10,7 +10,7 @@
 namespace vant {
 namespace {
 
-constexpr float kKissingDistance = 0.56f;
+constexpr float kKissingDistance = 0.64f;
 constexpr float kChairReach = 1;
 
 const std::vector<EnemyStats> kStats{

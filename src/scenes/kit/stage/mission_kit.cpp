@@ -5,6 +5,7 @@
 #include "platform/animation.h"
 #include "platform/preferences.h"
 #include "platform/renderer/camera.h"
+#include "platform/renderer/light.h"
 #include "player/camera/CamController.h"
 #include "scenes/kit/stage/stage_parts.h"
 
@@ -19,6 +20,7 @@ constexpr float kViewfinderSide = 440;
 constexpr float kPhotoFieldOfView = 38.9f;
 constexpr float kBracketLength = 56;
 constexpr float kBracketWidth = 4;
+constexpr float kFlashSeconds = 0.1f;
 constexpr float kAnnoyanceSteps = 10;
 
 Object& addViewfinder(Object& screen) {
@@ -57,6 +59,19 @@ void addPolaroid(GestorMision& missions, Object& screen) {
     polaroid.setActive(false);
 }
 
+/// It lights the photograph, so it has to hear of the press before the manager does.
+void addFlash(Object& camera, Button& shutter) {
+    auto& flash = camera.addChild("Flash").add<Light>();
+    flash.color = Color::hex(0xfff4e6);
+    flash.range = 11;
+    flash.intensity = 1.2f;
+    flash.enabled = false;
+    shutter.clicked.add(flash, [&flash] {
+        flash.enabled = true;
+        flash.callLater("off", kFlashSeconds, [&flash] { flash.enabled = false; });
+    });
+}
+
 void addPhotoCamera(GestorMision& missions, const PlayerKit& player) {
     missions.Cam = player.camera->object().addChild("PhotoCamera").add<Camera>();
     missions.Cam->fieldOfView = kPhotoFieldOfView;
@@ -79,6 +94,7 @@ void addPhotoCamera(GestorMision& missions, const PlayerKit& player) {
 
     Button& shutter = addControlButton(*player.controls, "Shutter", Icon::Ring, "Stage/shutter", MouseButton::Left,
                                        PadButton::RightTrigger);
+    addFlash(missions.Cam->object(), shutter);
     at(shutter, anchor::topRight, {-140, -128}).clicked.add(missions, &GestorMision::TomaFotos);
     shutter.object().setActive(false);
     missions.tomaFotos = shutter.object();

@@ -10,28 +10,29 @@ namespace {
 constexpr Vec3 kLordsFace{0, 1.85f, 0.1f};
 
 void addOpening(const Office& office, Object& lord) {
-    const auto by = [&](std::string_view marker, Vec3 offset) { return Spot(office.at(marker, offset).position); };
     const Spot face(lord, kLordsFace);
 
     Cutscene script(23);
     script.showDuring(0, 10, lord)
-        .shot(0, {.from = by("lord", {0, 2.6f, 6.6f}), .to = by("lord", {0.3f, 1.3f, 3.2f}), .lookAt = face})
-        .walk(1, 3.6f, lord, {by("lord", {0, 0, -1}), by("lord", {0, 0, 0.6f})})
+        .shot(0, {.from = office.spot("lord", {0, 2.6f, 6.6f}),
+                  .to = office.spot("lord", {0.3f, 1.3f, 3.2f}),
+                  .lookAt = face})
+        .walk(1, 3.6f, lord, {office.spot("lord", {0, 0, -1}), office.spot("lord", {0, 0, 0.6f})})
         .act(3.8f, lord, "talk")
         .shot(5.5f, {.from = {lord, {0.5f, 1.4f, 1.8f}}, .lookAt = face, .fieldOfView = 42, .zoomTo = 32, .roll = -5})
         .act(6, lord, "laugh")
         .sound(6, "LordAlert", lord)
-        .shot(9.5f, {.from = by("lord-machine", {-2.2f, 0.8f, 3.2f}),
-                     .to = by("lord-machine", {0.6f, 1.5f, 3.4f}),
-                     .lookAt = by("lord-machine", {0, 1.6f, 0})})
+        .shot(9.5f, {.from = office.spot("lord-machine", {-2.2f, 0.8f, 3.2f}),
+                     .to = office.spot("lord-machine", {0.6f, 1.5f, 3.4f}),
+                     .lookAt = office.spot("lord-machine", {0, 1.6f, 0})})
         .sound(9.5f, "hypnofx")
-        .shot(14, {.from = by("teleport.office", {1.4f, 1.2f, 3.8f}),
-                   .to = by("teleport.office", {0.2f, 1.5f, 3}),
-                   .lookAt = by("teleport.office", {0, 1.3f, 0})})
+        .shot(14, {.from = office.spot("teleport.office", {1.4f, 1.2f, 3.8f}),
+                   .to = office.spot("teleport.office", {0.2f, 1.5f, 3}),
+                   .lookAt = office.spot("teleport.office", {0, 1.3f, 0})})
         .sound(14, "electricOn")
-        .shot(17.5f, {.from = by("clock.2", {0.8f, -0.1f, 2.6f}),
-                      .to = by("clock.2", {0.1f, 0, 1.2f}),
-                      .lookAt = by("clock.2", {})});
+        .shot(17.5f, {.from = office.spot("clock.2", {0.8f, -0.1f, 2.6f}),
+                      .to = office.spot("clock.2", {0.1f, 0, 1.2f}),
+                      .lookAt = office.spot("clock.2")});
     for (const float tick : {18.0f, 19.0f, 20.0f, 21.0f}) script.sound(tick, "ClockTick");
     addCutscene(office.stage, &GesTimeLine::nMision2, std::move(script),
                 {.subtitles = {{0.8f, "Missions/lord/intro1"},
@@ -50,8 +51,7 @@ void freeWorkers(const Office& office, Cutscene& script, float from) {
 }
 
 void addEnding(const Office& office, Object& lord) {
-    const auto by = [&](std::string_view marker, Vec3 offset) { return Spot(office.at(marker, offset).position); };
-    const auto byPanel = [&](float x, float y, float z) { return by("lord-panel", {x, y, z}); };
+    const auto byPanel = [&](float x, float y, float z) { return office.spot("lord-panel", {x, y, z}); };
     const Spot face(lord, kLordsFace);
     const GestorIA& director = *office.stage.director;
 
@@ -65,7 +65,7 @@ void addEnding(const Office& office, Object& lord) {
         .shot(4.5f, {.from = byPanel(0.2f, 1.5f, 7.6f),
                      .to = byPanel(0.7f, 1.4f, 6.6f),
                      .lookAt = face,
-                     .panTo = by("lord-machine", {0, 1.4f, 1})})
+                     .panTo = office.spot("lord-machine", {0, 1.4f, 1})})
         .act(7.2f, lord, "startle")
         .sound(7.2f, "Sparks")
         .walk(9, 11, lord, {byPanel(-0.4f, 0, 2.6f), byPanel(0, 0, 1.3f)})
@@ -73,9 +73,9 @@ void addEnding(const Office& office, Object& lord) {
         .act(11.4f, lord, "roar")
         .sound(11.6f, "LordAlert")
         .act(14, lord, "cower", 0.6f)
-        .shot(16, {.from = by("intro-camera", {0, 0, 0}),
-                   .to = by("intro-camera", {0, 0.3f, 4.5f}),
-                   .lookAt = by("secretary-stop.floor", kUp),
+        .shot(16, {.from = office.spot("intro-camera", {0, 0, 0}),
+                   .to = office.spot("intro-camera", {0, 0.3f, 4.5f}),
+                   .lookAt = office.spot("secretary-stop.floor", kUp),
                    .fieldOfView = 62})
         .sound(17.2f, "PowerDown")
         .sound(20, "yeah1");

@@ -2,7 +2,7 @@
 #include "enemies/director/GestorIA.h"
 #include "flow/cutscenes/GesTimeLine.h"
 #include "flow/game/GameGestor.h"
-#include "platform/materials.h"
+#include "puzzles/codes/CogePassword.h"
 #include "puzzles/machines/ControlTelePort.h"
 #include "scenes/kit/enemies/lord.h"
 #include "scenes/kit/items/items.h"
@@ -47,8 +47,7 @@ Object& addPassDispenser(const Office& office, Mision2& tracker) {
 }
 
 void addClocks(const Office& office) {
-    const Ref<Mision2> found = findComponent<Mision2>();
-    Mision2& tracker = found ? *found : createObject("StandIn").add<Mision2>();
+    Mision2& tracker = *office.terminal->object().get<Mision2>();
     addHint(office.stage, "Missions/hint/key", office.level.objectAt("item.meeting-key"));
     for (const int number : {1, 2}) {
         const ClockWall& clock = addClock(number, office.at(fmt::format("clock.{}", number)), tracker);

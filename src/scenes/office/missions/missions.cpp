@@ -9,7 +9,6 @@
 #include "platform/animation/animator.h"
 #include "platform/preferences.h"
 #include "player/core/TarniPlayer.h"
-#include "scenes/kit/enemies/secretary.h"
 #include "scenes/kit/puzzles/parts.h"
 
 namespace vant {
@@ -17,6 +16,8 @@ namespace {
 
 /// The last press takes no photograph, so the counter starts at 10/10.
 constexpr int kShutterPresses = 11;
+/// Enough for a print on the wall.
+constexpr int kPhotoPixels = 400;
 
 void handOverDoors(const Office& office, GestorMision& missions) {
     const auto handle = [&](const char* door) { return Ref(office.doors.at(door).handle); };
@@ -48,6 +49,7 @@ Object& addSecretaryScreen(const Office& office, const std::string& diary) {
 
 void loadCamera(const Office& office, GestorMision& missions) {
     missions.qedPhoto = kShutterPresses;
+    missions.photoWidth = missions.photoHeight = kPhotoPixels;
     missions.CamaraMeet = addNote("Missions/note/camera", office.at("note.meeting")).object();
     missions.CamaraMeet->setActive(false);
 
@@ -55,42 +57,35 @@ void loadCamera(const Office& office, GestorMision& missions) {
     office.stage.game->controlReturned.add(missions, [&missions] {
         if (missions.frameOpen) missions.OpenFrame();
     });
+    missions.playStopped.add(office.stage.game, &GameGestor::LimpiaPistas);
     // Cutscene mode pauses only the boss, and nobody may catch a player whose mission is over.
     missions.playStopped.add(office.stage.director, &GestorIA::DetenerIA);
     missions.playStopped.add(office.stage.player.player->get<TarniPlayer>(), &TarniPlayer::Visible, false);
 }
 
-void standInForUnbuiltThings(const Office& office, GestorMision& missions) {
+void standInForUnbuiltThings(GestorMision& missions) {
     Object& standIn = createObject("StandIn");
-    for (Ref<Object>* thing :
-         {&missions.Figura, &missions.papelesPrint, &missions.destornilla, &missions.pssPendrive, &missions.pendrive,
-          &missions.trigerImpresora, &missions.llaveCuartito, &missions.trozo1, &missions.trozo2, &missions.trozo3,
-          &missions.paseCard, &missions.llaveCar, &missions.laser, &missions.PuertaHaldX, &missions.VarnotX}) {
+    for (Ref<Object>* thing : {&missions.trozo1, &missions.trozo2, &missions.trozo3, &missions.laser,
+                               &missions.PuertaHaldX, &missions.VarnotX}) {
         if (!*thing) *thing = standIn;
-    }
-    for (Ref<BoxCollider>* block : {&missions.blockImpresora, &missions.blockSecre}) {
-        if (!*block) *block = createObject("StandIn", kDown * 3.0f).add<BoxCollider>();
     }
     if (!missions.DoorTeleport) {
         missions.DoorTeleport = createObject("StandIn").add<Animator>();
         missions.DoorTeleport->addState("AbreSiRobotUsado");
     }
-    if (!office.stage.director->Secre)
-        addSecretary(office.stage, office.at("secretary"), {addWayPoint(office.at("secretary-waypoint.1"))});
 }
 
 }  // namespace
 
 void addMissions(Office& office) {
-    const int chosen = prefs::getInt(prefKeys::loadMision1);
-    if (chosen == GestorMision::kStory) return;
+    if (office.isStory()) return;
 
     GestorMision& missions = *office.stage.missions;
-    standInForUnbuiltThings(office, missions);
+    standInForUnbuiltThings(missions);
     missions.keySalaMeet = findObject("KEYREUNION");
     handOverDoors(office, missions);
     loadCamera(office, missions);
-    if (chosen == GestorMision::kSecretaryMission) {
+    if (prefs::getInt(prefKeys::loadMision1) == GestorMision::kSecretaryMission) {
         missions.pcSecretaria = addSecretaryScreen(office, "Missions/secretary/diary");
         addSecretaryMission(office);
     } else {

@@ -10,12 +10,12 @@ namespace {
 
 constexpr float kFramedSide = 0.72f;
 constexpr float kCopySide = 0.2f;
-constexpr uint32_t kPaper = 0xc9c4b6;
+constexpr uint32_t kPaper = 0xa09c90;
 
 Shapes frameModel() {
     Shapes model;
     model.paint(0x8a6a2c).box({0, 0, 0.015f}, {0.94f, 0.94f, 0.03f}, 0.012f);
-    model.glow(0x2a2430).box({0, 0, 0.03f}, {0.82f, 0.82f, 0.002f});
+    model.glow(0x1c1822).box({0, 0, 0.03f}, {0.82f, 0.82f, 0.002f});
     model.paint(0x8a6a2c).cylinder({{0, 0.54f, 0.1f}, {0, 0, 90}}, 0.022f, 0.4f);
     model.box({0, 0.51f, 0.05f}, {0.03f, 0.02f, 0.1f});
     model.glow(0xffe2a8).box({0, 0.518f, 0.1f}, {0.36f, 0.004f, 0.02f});
@@ -23,7 +23,10 @@ Shapes frameModel() {
 }
 
 PictureRenderer& addPicture(Object& parent, const Placement& at, float side) {
-    return parent.addChild("Picture", at.position, at.rotation).add<PictureRenderer>(Vec2(side));
+    auto& picture = parent.addChild("Picture", at.position, at.rotation).add<PictureRenderer>(Vec2(side));
+    // The office's light is in the photograph already.
+    picture.ownMaterial()->lit = false;
+    return picture;
 }
 
 void addFrame(const Office& office, GestorMision& missions, const Marker& place) {

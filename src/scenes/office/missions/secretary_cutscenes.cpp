@@ -1,6 +1,5 @@
-#include "enemies/director/GestorIA.h"
 #include "enemies/machine/StateController.h"
-#include "scenes/kit/items/model.h"
+#include "scenes/kit/puzzles/parts.h"
 #include "scenes/kit/stage/cutscenes.h"
 #include "scenes/office/missions/missions.h"
 
@@ -8,7 +7,6 @@ namespace vant {
 namespace {
 
 void addOpening(const Office& office, Object& sweetheart) {
-    const auto by = [&](std::string_view marker, Vec3 offset) { return Spot(office.at(marker, offset).position); };
     const std::string emptySeat = office.workers.at(kWorkersToAnnoy).desk + ".seat";
     const std::string takenSeat = office.workers.at(kWorkersToAnnoy - 1).desk + ".seat";
     const Spot hisFace(sweetheart, {0, 1.55f, 0});
@@ -16,26 +14,26 @@ void addOpening(const Office& office, Object& sweetheart) {
 
     Cutscene script(21);
     script
-        .shot(0, {.from = by("secretary", {-1.6f, 2, 4.6f}),
-                  .to = by("secretary", {0.2f, 1.55f, 1.9f}),
-                  .lookAt = by("secretary", {0, 1.2f, 0}),
+        .shot(0, {.from = office.spot("secretary", {-1.6f, 2, 4.6f}),
+                  .to = office.spot("secretary", {0.2f, 1.55f, 1.9f}),
+                  .lookAt = office.spot("secretary", {0, 1.2f, 0}),
                   .zoomTo = 36})
-        .sound(3.2f, "Giggle", office.stage.director->Secre->object())
-        .shot(5.5f, {.from = by(takenSeat, {0.6f, 1.5f, -1.9f}),
-                     .to = by(emptySeat, {-0.4f, 1.4f, -1.7f}),
-                     .lookAt = by(takenSeat, {0, 1.1f, 0.5f}),
-                     .panTo = by(emptySeat, {0, 0.9f, 0.5f})})
+        .sound(3.2f, "Giggle", office.secretary->object())
+        .shot(5.5f, {.from = office.spot(takenSeat, {0.6f, 1.5f, -1.9f}),
+                     .to = office.spot(emptySeat, {-0.4f, 1.4f, -1.7f}),
+                     .lookAt = office.spot(takenSeat, {0, 1.1f, 0.5f}),
+                     .panTo = office.spot(emptySeat, {0, 0.9f, 0.5f})})
         .sound(5.6f, "hypnofx")
-        .shot(10.5f, {.from = by("door.copies", {0, 1.6f, -1.6f}),
-                      .to = by("door.copies", {0, 1.55f, 0.9f}),
+        .shot(10.5f, {.from = office.spot("door.copies", {0, 1.6f, -1.6f}),
+                      .to = office.spot("door.copies", {0, 1.55f, 0.9f}),
                       .lookAt = hisFace,
                       .zoomTo = 38})
         .act(10.5f, sweetheart, "look around")
         .sound(12, "Cough", sweetheart)
         .act(15.4f, sweetheart, "idle")
-        .shot(15.5f, {.from = by("start", {-1.3f, 1.7f, 1.6f}),
-                      .to = by("start", {-0.3f, 1.3f, -0.4f}),
-                      .lookAt = by("note.start", {})})
+        .shot(15.5f, {.from = office.spot("start", {1, 1.7f, 1.2f}),
+                      .to = office.spot("start", {0.2f, 1.3f, -0.5f}),
+                      .lookAt = office.spot("note.start")})
         .sound(15.6f, "hazfoto")
         .signal(15.7f, office.stage.missions, &GestorMision::FrasesCine);
     addCutscene(office.stage, &GesTimeLine::nMision1, std::move(script),
@@ -54,7 +52,7 @@ void gatherWorkers(const Office& office, Cutscene& script, const Marker& print) 
         const Vec3 place = foot + print.rotation * kPlaces[i];
         const float turn = 0.45f * float(i);
         script.hide(1.2f + turn, worker.figure.trance)
-            .act(1.6f + turn, worker.root, "stand up")
+            .act(1.6f + turn, worker.root, "sit talk")
             .place(6, worker.root, place + print.forward() * 1.2f * float(i != 3), toEuler(print.rotation).y + 180)
             .walk(6, 7.4f, worker.root, {place})
             .face(7.4f, worker.root, foot)
@@ -66,7 +64,6 @@ void addEnding(const Office& office) {
     const Ref<GestorMision> missions = office.stage.missions;
     const Marker& print = office.level.marker("print.floor");
     const auto byPrint = [&](float x, float y, float z) { return Spot(print.pointAt({x, y - print.position.y, z})); };
-    const auto by = [&](std::string_view marker, Vec3 offset) { return Spot(office.at(marker, offset).position); };
     const std::string seat = office.workers.at(1).desk + ".seat";
 
     // The real one may be anywhere, and in the middle of anything.
@@ -75,11 +72,16 @@ void addEnding(const Office& office) {
     secretary.setActive(false);
     const Spot herFace(secretary, {0, 1.55f, 0});
 
+    const Light& pictureLamp = addShine(placeObject("PictureLamp", print.pose()), {0.4f, 0.6f, 0.7f}, 0xffe2b8, 5, 1);
+    pictureLamp.object().setActive(false);
+
+    // The first second is the player's own view of his last print, fading out.
     Cutscene script(21);
-    script.hide(1, office.stage.director->Secre->object())
-        .shot(0, {.from = by(seat, {-2.2f, 1.5f, -1.9f}),
-                  .to = by(seat, {-0.8f, 1.6f, -2.2f}),
-                  .lookAt = by(seat, {1.2f, 1.15f, 0})})
+    script.show(1, pictureLamp.object())
+        .hide(1, office.secretary->object())
+        .shot(1, {.from = office.spot(seat, {-2.2f, 1.5f, -1.9f}),
+                  .to = office.spot(seat, {-0.8f, 1.6f, -2.2f}),
+                  .lookAt = office.spot(seat, {1.2f, 1.15f, 0})})
         .signal(1.6f, missions, &GestorMision::FrasesFinCine)
         .sound(2.4f, "Mumble")
         .shot(6, {.from = byPrint(0, 1.7f, 0.95f), .to = byPrint(0.1f, 2.15f, 4.4f), .lookAt = byPrint(0, 1.65f, 0)})

@@ -1,4 +1,5 @@
 #include "enemies/director/GestorIA.h"
+#include "flow/game/GameGestor.h"
 #include "scenes/kit/enemies/secretary.h"
 #include "scenes/kit/items/items.h"
 #include "scenes/kit/puzzles/missions.h"
@@ -10,6 +11,8 @@ namespace {
 
 constexpr float kBossPacing = 2.5f;
 constexpr float kBossWait = 1.5f;
+constexpr float kHintDelay = 0.1f;
+constexpr float kLaterSmacks[] = {2, 2.9f, 3.8f};
 
 void addWorkersToAnnoy(const Office& office, GestorMision& missions) {
     for (size_t i = 0; i < office.workers.size(); ++i) {
@@ -59,7 +62,11 @@ Object& addSecretaryRound(const Office& office, GestorMision& missions) {
     missions.wayPointList = {addWayPoint(office.at("secretary-stop.floor"), 1),
                              addWayPoint(office.at("secretary-stop.corridor")), kiss};
     addHint(office.stage, "Missions/hint/copyRoom", kiss);
-    // The kiss counts only if it is seen to begin, and the door would swing shut behind her.
+    // The worker's own hint writes over this one in the same frame.
+    missions.secretaryLeft.add(office.stage.game, &GameGestor::SacaTextoConDelay, "mMision2d", kHintDelay);
+    // The kiss counts from the first smack that he sees, so there are several, and no door to swing shut behind her.
+    Animator::State& kissing = office.secretary->object().get<Animator>()->state("kiss");
+    for (const float smack : kLaterSmacks) kissing.at(smack, "kiss");
     office.doors.at("copies").root.setActive(false);
     return addSweetheart(office.stage, kiss).animator->object();
 }

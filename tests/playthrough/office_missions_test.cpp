@@ -1,0 +1,92 @@
+#include "common/preference_keys.h"
+#include "common/scene_names.h"
+#include "enemies/director/GestorIA.h"
+#include "enemies/machine/StateController.h"
+#include "flow/game/GameGestor.h"
+#include "flow/missions/GestorMision.h"
+#include "platform/audio.h"
+#include "platform/level.h"
+#include "platform/localization.h"
+#include "platform/preferences.h"
+#include "platform/renderer/mesh_renderer.h"
+#include "playthrough/office_route.h"
+#include "puzzles/missions/GestorMiniSlider.h"
+
+namespace vant {
+namespace {
+
+using Office = OfficeRoute;
+
+constexpr float kBehind = 180;
+constexpr float kToHisRight = 90;
+
+GestorMision& missions() { return *GestorMision::Instance; }
+
+TEST_F(Office, TheSecretaryMissionIsWonByTouchDespiteHerSprayAndUnlocksTheLords) {
+    launch(Controls::Touch);
+    startSecretaryMission();
+    watchCutscene("opening");
+    EXPECT_EQ(GameGestor::Instance->jugadas, 1);
+
+    use("PrintFrame");
+    snapshot("empty-frame");
+    EXPECT_EQ(missions().fotosOk, 0);
+    EXPECT_FALSE(GestorIA::Instance->Secre->aiActive);
+    annoyWorkers();
+    EXPECT_EQ(missions().caosDado, 10);
+    EXPECT_TRUE(isTold("mMision2d"));
+
+    getSprayed();
+    EXPECT_EQ(GameGestor::Instance->jugadas, 1) << "a spray costs no day";
+    photographTheKiss();
+    EXPECT_TRUE(has(eInventoryItems::PHOTOOK));
+    takePrints();
+    for (int print = 0; print < 4; ++print) putUpPrint();
+    for (const Ref<PictureRenderer>& picture : missions().marcos) EXPECT_EQ(picture->picture(), missions().fotoTomada);
+    EXPECT_FALSE(has(eInventoryItems::PHOTOS));
+
+    for (const char* line : {"endM1", "endM2", "endM3", "endM4", "endOk"}) {
+        waitForText(line);
+        for (int shot = 0; shot < 2; ++shot) stepSeconds(1.7f), snapshot(line);
+    }
+    choose("BackToMenu");
+    waitForScene(sceneNames::MainMenu);
+    choose("Missions");
+    stepSeconds(1);
+    snapshot("unlocked");
+    EXPECT_FALSE(findObject("LordOffer"));
+    EXPECT_TRUE(canChoose("LordMission"));
+}
+
+TEST_F(Office, AMissionFailsWhenTheFilmRunsOutAndTheStoryAfterItIsWhole) {
+    launch();
+    startSecretaryMission();
+    stepSeconds(4);
+    choose("Skip");
+    waitForControl();
+    annoyWorkers();
+    for (int left = 10; left > 0; --left) {
+        takePhoto(feet() + kUp + kForward);
+        EXPECT_EQ(missions().qedPhoto, left);
+        if (left == 10) waitForText(translate("hintPhoto") + " 10/10", 1);
+    }
+    choose("Shutter");
+    waitForText("mMisionFailed");
+    stepSeconds(3);
+    const int sprays = audio::timesPlayed("Spray");
+    stepSeconds(60);
+    snapshot("failed");
+    EXPECT_FALSE(hasControl());
+    EXPECT_EQ(audio::timesPlayed("Spray"), sprays) << "nobody hunts a player whose mission is over";
+    choose("BackToMenu");
+    waitForScene(sceneNames::MainMenu);
+    EXPECT_EQ(prefs::getInt(prefKeys::MisionDone), 0);
+
+    startOffice(0);
+    waitForControl();
+    EXPECT_FALSE(canChoose("TakeOutCamera"));
+    getSecurityPass();
+}
+
+}  // namespace
+}  // namespace vant
