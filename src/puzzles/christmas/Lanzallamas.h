@@ -47,6 +47,9 @@ public:
     bool isGameOver = false;
     Ref<Label> textoGameOver;
 
+    Event<Ref<Object>> iceBeganToMelt;
+    Event<Ref<Object>> victimCaughtFire;  ///< The worker or snowman whose burning ends the game.
+
     void GotWeapon();
     void ToggleFlameThrower();
     void UseFlameThrower();
@@ -76,7 +79,7 @@ private:
     void removeScorchMark(Ref<Object> mark);
     Routine melt(Ref<Object> ice);
 
-    bool beginBadEnding();
+    bool beginBadEnding(Object& victim);
     void endForBurntWorker();
     void endForBurntSnowman();
     void showBadEnding(const char* title, const char* hint);

@@ -36,20 +36,20 @@ void Lanzallamas::castBurnRay() {
     const std::optional<RayHit> hit = castRay({puntoLlamas->position(), puntoLlamas->forward()}, kReach,
                                               burnableLayer | enemyLayer | raycastLayerMask);
     if (!hit) return;
-    const Object& target = hit->object();
+    Object& target = hit->object();
     const Ref<BurnableObject> burnable = target.get<BurnableObject>();
 
     if (enemyLayer.has(target.layer()) && enemyReference) enemyReference->RagdollSI();
     if (burnableLayer.has(target.layer()) && burnable) burnable->ApplyBurn(raycastInterval);
 
     if (target.tag == "Worker") {
-        if (beginBadEnding()) callLater("burntWorker", kWorkerEndingDelay, &Lanzallamas::endForBurntWorker);
+        if (beginBadEnding(target)) callLater("burntWorker", kWorkerEndingDelay, &Lanzallamas::endForBurntWorker);
     } else if (target.tag == tags::Puerta) {
         showHint("Santa/doornoBun");
     } else if (target.tag == "Volador") {
         if (burnable) burnable->ApplyBurn(raycastInterval);
     } else if (target.tag == "snowman") {
-        if (!beginBadEnding()) return;
+        if (!beginBadEnding(target)) return;
         gameManager().NoMiraNoMueve();
         callLater("burntSnowman", kSnowmanEndingDelay, &Lanzallamas::endForBurntSnowman);
     } else {
@@ -107,6 +107,7 @@ void Lanzallamas::removeScorchMark(Ref<Object> mark) {
 Routine Lanzallamas::melt(Ref<Object> ice) {
     if (ice->get<MeltingIce>()) co_return;
     ice->add<MeltingIce>();
+    iceBeganToMelt(ice);
     const Vec3 frozenScale = ice->localScale();
     co_await overSeconds(kMeltSeconds, [&](float share) {
         if (ice) ice->setLocalScale(lerp(frozenScale, kMeltedScale, share));
@@ -114,11 +115,12 @@ Routine Lanzallamas::melt(Ref<Object> ice) {
     destroy(ice);
 }
 
-bool Lanzallamas::beginBadEnding() {
+bool Lanzallamas::beginBadEnding(Object& victim) {
     if (isGameOver) return false;
     isGameOver = true;
     SoundManager::Instance->StopSound("Ouch 1");
     GestorIA::Instance->Paralos();
+    victimCaughtFire(victim);
     return true;
 }
 
