@@ -4,6 +4,7 @@
 #include "common/scene_names.h"
 #include "platform/preferences.h"
 #include "platform/scene_loading.h"
+#include "scenes/christmas/christmas.h"
 #include "scenes/final/closing_scene.h"
 #include "scenes/hive/hive.h"
 #include "scenes/menu/main_menu.h"
@@ -26,6 +27,7 @@ void registerGameScenes() {
     registerScene({sceneNames::MainMenu, buildMainMenu});
     registerScene({sceneNames::EscenaFinal, buildClosingScene});
     registerScene({sceneNames::Escena, buildStoredChapter});
+    registerScene({sceneNames::Christmas, buildChristmas});
 }
 
 }  // namespace vant

@@ -92,7 +92,7 @@ void buildScorchMark(Object& mark) {
 }
 
 Object& addFlameButton(const PlayerKit& player, Lanzallamas& weapon) {
-    Object& corner = *player.controls->findChild("Buttons");
+    Object& corner = *player.controls->parent()->findChild("Buttons");
     Button& button = at(iconButton(corner, "Flame", Icon::Flame, 104), anchor::bottomRight, {-162, 302});
     button.takesFocus = false;
     shortcut(button.object(), MouseButton::Left, PadButton::RightTrigger);

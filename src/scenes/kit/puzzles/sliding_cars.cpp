@@ -57,7 +57,7 @@ void paintTrack(Shapes& tracks, const CarPlan& plan) {
     const float height = plan.along().x ? 0.02f : 0.03f;
     const Pose middle{(a + b) / 2.0f + kUp * height, lookRotation(b - a)};
     tracks.glow(lerp(Color::hex(plan.color), colors::black, 0.25f)).box(middle, {0.14f, 0.01f, distance(a, b)});
-    for (const Vec3 end : {a, b}) tracks.sides(12).cylinder(end + kUp * height, 0.3f, 0.012f);
+    for (const Vec3& end : {a, b}) tracks.sides(12).cylinder(end + kUp * height, 0.3f, 0.012f);
 }
 
 MovingCube& addSlidingCar(Object& lot, const CarPlan& plan, bool isVan) {

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vant {
+
+/// The snowed-in depot.
+void buildChristmas();
+
+}  // namespace vant
