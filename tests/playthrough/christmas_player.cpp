@@ -118,7 +118,8 @@ void Christmas::openShed() {
     use("CarConsole");
     waitForText("Santa/puzcar7");
     snapshot("cars");
-    for (const char* car : {"YellowCar", "BlueCar", "GreenCar", "PurpleCar", "WhiteCar", "YellowCar", "OrangeCar", "RedVan"}) {
+    for (const char* car :
+         {"YellowCar", "BlueCar", "GreenCar", "PurpleCar", "WhiteCar", "YellowCar", "OrangeCar", "RedVan"}) {
         poke(car);
         stepSeconds(0.8f);
     }
@@ -205,7 +206,9 @@ void Christmas::burnStraw() {
 void Christmas::burnBoss() {
     constexpr float kFiringRange = 6;
     const auto isBurning = [] { return boss().ragdollActive; };
-    const auto isOpenToFire = [] { return !boss().escudoActive && boss().currentShieldTimer > 3 && flamethrower().CanUse(); };
+    const auto isOpenToFire = [] {
+        return !boss().escudoActive && boss().currentShieldTimer > 3 && flamethrower().CanUse();
+    };
     const auto chest = [] { return boss().object().position() + kUp * 1.3f; };
     achieve(isBurning, [&] {
         carry("Flamethrower");
@@ -215,7 +218,8 @@ void Christmas::burnBoss() {
         const auto lookout = std::exchange(onTheWay, nullptr);
         const std::shared_ptr<void> restore(nullptr, [&](void*) { onTheWay = lookout; });
         const auto isInRange = [&] {
-            const auto hit = castRay({feet() + kUp * 1.6f, chest() - feet() - kUp * 1.6f}, kFiringRange, flamethrower().raycastLayerMask);
+            const auto hit = castRay({feet() + kUp * 1.6f, chest() - feet() - kUp * 1.6f}, kFiringRange,
+                                     flamethrower().raycastLayerMask);
             return hit && hit->object().isWithin(boss().object());
         };
         while (isOpenToFire() && !isInRange()) {

@@ -86,7 +86,9 @@ TEST_F(Christmas, TheCountdownEndsTheLevelEvenInTheMiddleOfACatch) {
     // Each catch takes ten seconds, so one of them is under way when the time is up.
     while (game().tiempoSalir > 0 && !canChoose("Continue")) {
         walkIntoBoss();
-        waitUntil("the catch's end", [this] { return dealWithInterruption(), hasControl() || game().tiempoSalir == 0 || canChoose("Continue"); });
+        waitUntil("the catch's end", [this] {
+            return dealWithInterruption(), hasControl() || game().tiempoSalir == 0 || canChoose("Continue");
+        });
     }
     expectEnding("Christmas/GameOver");
     EXPECT_EQ(prefs::getInt(prefKeys::christmasMissionComplete), 0);
@@ -184,7 +186,8 @@ TEST_F(Christmas, EachHintLeadsToItsTargetOrToWhatBarsTheWay) {
     expectWayTo("detonator1", placeOf("detonator.1"));
     expectWayTo("detonator2", placeOf("detonator.2"));
     expectWayTo("detonator3", placeOf("straw-heap"));
-    for (const char* node : {"1", "2", "3"}) expectWayTo(fmt::format("node{}", node), placeOf(fmt::format("node.{}", node).c_str()));
+    for (const char* node : {"1", "2", "3"})
+        expectWayTo(fmt::format("node{}", node), placeOf(fmt::format("node.{}", node).c_str()));
 }
 
 }  // namespace

@@ -19,8 +19,9 @@ void addCarPark(Depot& depot) {
     depot.carConsole = cars.console;
     depot.shedKey = cars.key.object();
 
-    depot.shedDoor = addBarrierDoor(depot, "door.shed", kBack,
-                                    {.key = eInventoryItems::KEY1, .refusal = "Depot/shedLocked", .look = DoorLook::Wood});
+    depot.shedDoor =
+        addBarrierDoor(depot, "door.shed", kBack,
+                       {.key = eInventoryItems::KEY1, .refusal = "Depot/shedLocked", .look = DoorLook::Wood});
 }
 
 }  // namespace vant

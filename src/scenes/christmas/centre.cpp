@@ -12,7 +12,7 @@ namespace vant {
 namespace {
 
 void addIceWall(Depot& depot) {
-    const Vec3 size{Vec2(depot.level->marker("ice-wall").size) + Vec2(0.3f, 0.1f), 0.9f};
+    const Vec3 size{Vec2(depot.level.marker("ice-wall").size) + Vec2(0.3f, 0.1f), 0.9f};
     Object& ice = addIceBlock("IceWall", depot.at("ice-wall"), size);
     ice.add<InteractableStaticScript>().interactionString = "Depot/ice";
     depot.barriers.push_back({depot.at("ice-wall", kBack * 1.6f).position, [ice = Ref(ice)] { return bool(ice); }});
@@ -25,7 +25,9 @@ void addPassAndDoors(Depot& depot) {
     depot.pass = pass.object();
 
     for (const char* marker : {"door.centre", "door.powder"}) {
-        depot.centreDoors.emplace_back(addBarrierDoor(depot, marker, kBack, {.key = eInventoryItems::KEYCARD, .refusal = "Depot/centreLocked", .look = DoorLook::Security}));
+        depot.centreDoors.emplace_back(addBarrierDoor(
+            depot, marker, kBack,
+            {.key = eInventoryItems::KEYCARD, .refusal = "Depot/centreLocked", .look = DoorLook::Security}));
     }
 }
 
@@ -48,7 +50,7 @@ void addCentre(Depot& depot) {
     const PlayerKit& player = depot.stage.player;
     for (const Placement& place : depot.allAt("node")) depot.nodes.emplace_back(addNode(puzzle, player, place));
     for (const Placement& place : depot.allAt("barrel")) depot.barrels.emplace_back(addBarrel(puzzle, player, place));
-    for (const Marker& tank : depot.level->markers("tank"))
+    for (const Marker& tank : depot.level.markers("tank"))
         depot.barrelSpots.emplace_back(addBarrelSpot(depot.at(tank.name + ".spot")).object());
     for (const Placement& place : depot.allAt("detonator")) depot.detonators.emplace_back(addDetonator(place));
     addStrawHeap(depot);

@@ -7,19 +7,8 @@
 
 namespace vant {
 
-Placement Depot::at(std::string_view marker, Vec3 offset) const {
-    const Marker& place = level->marker(marker);
-    return Pose{place.pointAt(offset), place.rotation};
-}
-
-std::vector<Placement> Depot::allAt(std::string_view family) const {
-    std::vector<Placement> places;
-    for (const Marker& marker : level->markers(family)) places.emplace_back(marker.pose());
-    return places;
-}
-
 TarnInteraccionActivar& addBarrierDoor(Depot& depot, std::string_view marker, Vec3 front, DoorOptions options) {
-    options.size = Vec2(depot.level->marker(marker).size);
+    options.size = Vec2(depot.level.marker(marker).size);
     TarnInteraccionActivar& handle = addDoor(depot.at(marker), options).handle;
     depot.barriers.push_back(
         {depot.at(marker, front).position, [handle = Ref(handle)] { return handle->requiereObjetoInventario; }});
@@ -30,7 +19,7 @@ void buildChristmas() {
     // Walls and furniture take scorch marks; snow does not.
     Level& level =
         loadLevel("christmas", {.floors = {layers::Suelo}, .walls = {.tag = "Stone"}, .furniture = {.tag = "Wood"}});
-    Depot depot{level, addStage({.player = {.start = level.marker("start").pose()}, .kind = LevelKind::Christmas})};
+    Depot depot{{level, addStage({.player = {.start = level.marker("start").pose()}, .kind = LevelKind::Christmas})}};
 
     addSurroundings(depot);
     addWeather(depot);

@@ -4,9 +4,8 @@
 // called from christmas.cpp. The plan is in assets/levels/christmas/README.md.
 
 #include "platform/cutscene.h"
-#include "platform/level.h"
 #include "scenes/kit/figures/figures.h"
-#include "scenes/kit/stage/stage.h"
+#include "scenes/kit/stage/level_site.h"
 
 namespace vant {
 
@@ -26,10 +25,8 @@ struct Barrier {
     std::function<bool()> isShut;
 };
 
-struct Depot {
-    Ref<Level> level;
-    LevelStage stage;
-
+/// Listeners that keep a copy have what had been added by then.
+struct Depot : LevelSite {
     /// In the order of the story.
     std::vector<Barrier> barriers;
     Ref<TarnInteraccionActivar> shedDoor;
@@ -50,10 +47,6 @@ struct Depot {
     /// Plays the boss in cutscenes. It is inactive outside them.
     Ref<Object> bossDouble;
 
-    /// A marker's place, moved by `offset` in its own axes.
-    Placement at(std::string_view marker, Vec3 offset = {}) const;
-    /// The places of a family of markers.
-    std::vector<Placement> allAt(std::string_view family) const;
     Spot by(std::string_view marker, Vec3 offset = {}) const { return at(marker, offset).position; }
 };
 

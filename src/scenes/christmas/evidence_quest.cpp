@@ -1,8 +1,8 @@
 // The fifth piece of evidence opens the main gate for one minute.
 
 #include "flow/game/ChristmasGestor.h"
-#include "player/core/TarniPlayer.h"
 #include "platform/animation.h"
+#include "player/core/TarniPlayer.h"
 #include "scenes/christmas/depot.h"
 #include "scenes/kit/puzzles/keepsakes.h"
 #include "scenes/kit/puzzles/parts.h"
@@ -37,14 +37,21 @@ void addEscapeEnding(const Depot& depot) {
         .walk(0.6f, 3.4f, runner, {byGate(0.3f, 0, -5.5f)}, "flee", "look around")
         .face(3.4f, runner, byGate(0, 0, 0))
         .walk(1.5f, 4.6f, santa, {byGate(0, 0, 0.9f)}, "run")
-        .shot(3.5f, {.from = byGate(1, 1.5f, -4.4f), .to = byGate(0.5f, 1.5f, -2.4f), .lookAt = {santa, {0, 1.6f, 0}}, .fieldOfView = 46})
+        .shot(3.5f, {.from = byGate(1, 1.5f, -4.4f),
+                     .to = byGate(0.5f, 1.5f, -2.4f),
+                     .lookAt = {santa, {0, 1.6f, 0}},
+                     .fieldOfView = 46})
         .signal(3.8f, [gate = depot.gate] { gate->play("Slam"); })
         .sound(4.4f, "Metal Thud 3")
         .act(5, santa, "roar")
         .sound(5.2f, "BossAlert")
         .act(7.4f, santa, "point")
         .walk(8, 14, runner, {byGate(0, 0, -13)})
-        .shot(8, {.from = byGate(-1.5f, 1.3f, -12.5f), .to = byGate(-2.2f, 3.6f, -12.8f), .lookAt = byGate(0, 1.6f, -3), .panTo = byGate(0, 4.5f, 6), .fieldOfView = 56});
+        .shot(8, {.from = byGate(-1.5f, 1.3f, -12.5f),
+                  .to = byGate(-2.2f, 3.6f, -12.8f),
+                  .lookAt = byGate(0, 1.6f, -3),
+                  .panTo = byGate(0, 4.5f, 6),
+                  .fieldOfView = 56});
     addCutscene(depot.stage, &GesTimeLine::finVideoCar, std::move(script),
                 {.subtitles = {{1, "Depot/escape1"}, {5.2f, "Depot/escape2"}, {8.6f, "Depot/escape3"}},
                  .ending = endsRunWith(depot.stage, "Depot/end/evidence"),
@@ -63,7 +70,7 @@ void addEvidenceQuest(Depot& depot) {
 
     game.escapeStarted.add([gate = depot.gate] { gate->play("Open"); });
     game.escapeStarted.add([] { audio::play("AlarmShort"); });
-    const Marker& wayOut = depot.level->marker("way-out");
+    const Marker& wayOut = depot.level.marker("way-out");
     addZone(wayOut.pointAt(kUp * (wayOut.size.y / 2)), wayOut.size).add<WayOut>(game);
     addEscapeEnding(depot);
 }

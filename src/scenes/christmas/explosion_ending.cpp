@@ -31,7 +31,8 @@ Object& addDebris(Vec3 position) {
     for (int i = 0; i < kDebrisPieces; ++i) {
         const Vec3 size{0.5f + 0.2f * float(i % 3), 0.15f, 0.8f};
         const Vec3 angles{-15 - 4 * float(i), 137.5f * float(i), 0};
-        addPart(debris, "Piece", Shapes().glow(i % 3 ? 0x2c3448 : 0xff7030).box({}, size), euler(angles) * kForward * kDebrisSpread, angles)
+        addPart(debris, "Piece", Shapes().glow(i % 3 ? 0x2c3448 : 0xff7030).box({}, size),
+                euler(angles) * kForward * kDebrisSpread, angles)
             .add<BoxCollider>(size);
     }
     auto& charge = debris.addChild("Charge").add<PhysicalExplosion>();
@@ -51,11 +52,14 @@ void filmTheCentre(Cutscene& script, const Depot& depot) {
         .showDuring(1, 8, santa)
         .place(1, santa, depot.by("tank.2.spot", {6, 0, 1.3f}), 90)
         .walk(2.5f, 5.6f, santa, {depot.by("tank.2.spot", {1.2f, 0, 0.6f})})
-        .shot(3.8f, {.from = depot.by("tank.2.spot", {-1.5f, 0.9f, 0.55f}), .lookAt = {santa, {0, 1.35f, 0}}, .fieldOfView = 56})
+        .shot(3.8f, {.from = depot.by("tank.2.spot", {-1.5f, 0.9f, 0.55f}),
+                     .lookAt = {santa, {0, 1.35f, 0}},
+                     .fieldOfView = 56})
         .act(6, santa, "startle")
         .sound(6, "BossGrumble")
         .act(7, santa, "cower");
-    for (float at = 1.2f, gap = 0.9f; at < 7.6f; at += gap, gap = std::max(gap * 0.88f, 0.15f)) script.sound(at, "BombTick");
+    for (float at = 1.2f, gap = 0.9f; at < 7.6f; at += gap, gap = std::max(gap * 0.88f, 0.15f))
+        script.sound(at, "BombTick");
 }
 
 void filmTheFlight(Cutscene& script, const Depot& depot) {
@@ -64,13 +68,16 @@ void filmTheFlight(Cutscene& script, const Depot& depot) {
         Object& runner = addExtra(officeWorker(i), depot.at("door.shed", {side / 2, 0, -1.2f}));
         script.show(12.4f + delay, runner)
             .walk(12.5f + delay, 18 + delay, runner,
-                  {depot.by("tree", {side < 0 ? side - 2.6f : side + 2.6f, 0, 0}), depot.by("gate", {side * 1.3f, 0, 2.6f})}, "flee", i % 2 ? "wave" : "dance");
+                  {depot.by("tree", {side < 0 ? side - 2.6f : side + 2.6f, 0, 0}),
+                   depot.by("gate", {side * 1.3f, 0, 2.6f})},
+                  "flee", i % 2 ? "wave" : "dance");
     }
-    script.shot(12.6f, {.from = depot.by("gate", {4.4f, 1.1f, 0.9f}),
-                        .to = depot.by("gate", {5.5f, 2.4f, 0.7f}),
-                        .lookAt = depot.by("door.shed", {0, 3.2f, 0}),
-                        .fieldOfView = 62,
-                        .shake = 0.4f})
+    script
+        .shot(12.6f, {.from = depot.by("gate", {4.4f, 1.1f, 0.9f}),
+                      .to = depot.by("gate", {5.5f, 2.4f, 0.7f}),
+                      .lookAt = depot.by("door.shed", {0, 3.2f, 0}),
+                      .fieldOfView = 62,
+                      .shake = 0.4f})
         .sound(13, "Scream")
         .sound(18.4f, "yeah1");
 }
@@ -101,11 +108,13 @@ void addExplosionEnding(Depot& depot) {
     bang(9.2f, parts.explosion2);
     script.hide(9.4f, parts.wall1)
         .show(9.3f, parts.wall2)
-        .signal(9.4f, parts.wall2->getInChildren<PhysicalExplosion>(Search::IncludingInactive), &PhysicalExplosion::DestroyCar);
+        .signal(9.4f, parts.wall2->getInChildren<PhysicalExplosion>(Search::IncludingInactive),
+                &PhysicalExplosion::DestroyCar);
     filmTheFlight(script, depot);
     bang(15, lastBlast);
-    addCutscene(depot.stage, &GesTimeLine::cineWin, std::move(script),
-                {.subtitles = {{1.3f, "Depot/blast1"}, {4.6f, "Depot/blast2"}, {13, "Depot/blast3"}}, .music = "CineMaticBSO"});
+    addCutscene(
+        depot.stage, &GesTimeLine::cineWin, std::move(script),
+        {.subtitles = {{1.3f, "Depot/blast1"}, {4.6f, "Depot/blast2"}, {13, "Depot/blast3"}}, .music = "CineMaticBSO"});
 
     // With no cutscene, the puzzle writes this text itself.
     const Ref<Label> endText = depot.stage.game->endChristmas;

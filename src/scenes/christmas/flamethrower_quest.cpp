@@ -40,9 +40,15 @@ void addSnowdrift(Depot& depot) {
     ParticleEmitter& flurry = addEffect(drift, Effect::Blizzard, {0, 1, 0.8f}, 0.7f);
     flurry.playOnEnable = false;
     auto& sinking = drift.add<ClipPlayer>();
-    sinking.add(Clip("Sink", kDiggingSeconds).scale("Snow", Clip::Keys{{0, Vec3(1)}, {kDiggingSeconds, {1.1f, 0.04f, 1.2f}}}));
+    sinking.add(
+        Clip("Sink", kDiggingSeconds).scale("Snow", Clip::Keys{{0, Vec3(1)}, {kDiggingSeconds, {1.1f, 0.04f, 1.2f}}}));
 
-    auto& dig = makeUsable(drift, {.prompt = "Depot/dig", .once = true, .needs = kSnowboard, .usesUp = true, .refusal = "Depot/needShovel", .sound = "Pour"});
+    auto& dig = makeUsable(drift, {.prompt = "Depot/dig",
+                                   .once = true,
+                                   .needs = kSnowboard,
+                                   .usesUp = true,
+                                   .refusal = "Depot/needShovel",
+                                   .sound = "Pour"});
     dig.ActivationEvent.add(dig, [&drift, &flurry, &sinking] {
         drift.get<BoxCollider>()->enabled = drift.get<NavObstacle>()->enabled = false;
         sinking.play();
@@ -50,7 +56,8 @@ void addSnowdrift(Depot& depot) {
         flurry.callLater("stop", kDiggingSeconds, &ParticleEmitter::stop);
     });
     dig.ActivationEvent.add(depot.stage.game, &GameGestor::SacaTexto, "Depot/dugOut");
-    depot.barriers.push_back({depot.at("drift", kForward * 1.8f).position, [dig = Ref(dig)] { return !dig->eventHasFiredOnce; }});
+    depot.barriers.push_back(
+        {depot.at("drift", kForward * 1.8f).position, [dig = Ref(dig)] { return !dig->eventHasFiredOnce; }});
 }
 
 /// Gives the place on its shelf.
@@ -58,12 +65,15 @@ Pose addBoardedCabinet(const Depot& depot) {
     Object& cabinet = placeObject("KeyCabinet", depot.at("key-cabinet"));
     addCarcass(cabinet, kCabinetSize, 0x2c6048, "wood");
     const Vec3 shelfSize{kCabinetSize.x - 0.06f, 0.03f, kCabinetSize.z - 0.06f};
-    Object& shelf = addPart(cabinet, "Shelf", Shapes().paint(0xc8b088).box({}, shelfSize), kUp * (kShelfHeight - 0.015f));
+    Object& shelf =
+        addPart(cabinet, "Shelf", Shapes().paint(0xc8b088).box({}, shelfSize), kUp * (kShelfHeight - 0.015f));
     shelf.add<BoxCollider>(shelfSize);
 
     Object& door = cabinet.addChild("CabinetDoor", {-kCabinetSize.x / 2, 0, kCabinetSize.z / 2});
     const Vec3 middle{kCabinetSize.x / 2, kCabinetSize.y / 2, 0.02f};
-    showModel(door, Shapes().paint(0x387858).box(middle, {kCabinetSize.x - 0.02f, kCabinetSize.y - 0.06f, 0.03f}, 0.008f), "wood");
+    showModel(door,
+              Shapes().paint(0x387858).box(middle, {kCabinetSize.x - 0.02f, kCabinetSize.y - 0.06f, 0.03f}, 0.008f),
+              "wood");
     addLettering(door, "Depot/sign/keys", {middle.x, 1.62f, 0.04f}, 0.1f, 0xf0dca0, {0.8f, 0.16f});
     Shapes planks;
     for (const auto& [height, tilt] : {std::pair(0.55f, -9.0f), {0.95f, 12.0f}, {1.3f, -6.0f}}) {
@@ -79,8 +89,14 @@ Pose addBoardedCabinet(const Depot& depot) {
                     .turn("Planks", Clip::Keys{{0, {}}, {0.55f, {90, 8, 0}, Ease::In}})
                     .move("Planks", Clip::Keys{{0, {}}, {0.55f, kUp * 0.02f}})
                     .turn("CabinetDoor", Clip::Keys{{0.45f, {}}, {1.2f, {0, -115, 0}}}));
-    auto& prise = addHandle(cabinet, "Boards", {0, middle.y, kCabinetSize.z / 2}, {kCabinetSize.x, kCabinetSize.y, 0.14f},
-                            {.prompt = "Depot/prise", .once = true, .needs = eInventoryItems::PALANCA, .usesUp = true, .refusal = "Depot/needCrowbar", .sound = "Hatch"});
+    auto& prise =
+        addHandle(cabinet, "Boards", {0, middle.y, kCabinetSize.z / 2}, {kCabinetSize.x, kCabinetSize.y, 0.14f},
+                  {.prompt = "Depot/prise",
+                   .once = true,
+                   .needs = eInventoryItems::PALANCA,
+                   .usesUp = true,
+                   .refusal = "Depot/needCrowbar",
+                   .sound = "Hatch"});
     prise.ActivationEvent.add(prise, [&prise, &opening] {
         boxOf(prise).enabled = false;
         opening.play();
@@ -98,7 +114,8 @@ void addFlamethrowerQuest(Depot& depot) {
     };
 
     const Shapes board = snowboardModel();
-    auto& snowboard = addItem(kSnowboard, depot.at("snowboard"), {.name = "Depot/snowboard", .model = &board, .throwSpeed = 3, .handOnly = true});
+    auto& snowboard = addItem(kSnowboard, depot.at("snowboard"),
+                              {.name = "Depot/snowboard", .model = &board, .throwSpeed = 3, .handOnly = true});
     snowboard.pickupRotationOffset = {-50, 170, 0};
     snowboard.pickupPositionOffset = {0.3f, -0.75f, -0.2f};
     depot.snowboard = tells(snowboard, "Depot/snowboardFound");
@@ -106,7 +123,8 @@ void addFlamethrowerQuest(Depot& depot) {
     addSnowdrift(depot);
 
     depot.crowbar = tells(addItem(PALANCA, depot.at("crowbar")), "Depot/crowbarFound");
-    depot.fuelKey = tells(addItem(KEY2, addBoardedCabinet(depot), {.name = "Depot/fuelKey", .storedAtOnce = true}), "Depot/fuelKeyFound");
+    depot.fuelKey = tells(addItem(KEY2, addBoardedCabinet(depot), {.name = "Depot/fuelKey", .storedAtOnce = true}),
+                          "Depot/fuelKeyFound");
     addBarrierDoor(depot, "door.fuel", kBack, {.key = KEY2, .refusal = "Depot/fuelLocked", .look = DoorLook::Metal});
     depot.flamethrower = addFlamethrower(depot.stage, depot.at("flamethrower"));
 }

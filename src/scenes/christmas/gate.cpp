@@ -15,14 +15,15 @@ Shapes leafModel(Vec2 size) {
         leaf.paint(0x30343c).box({size.x * across, height / 2, 0}, {0.04f, height, 0.04f});
         leaf.paint(0xc8a040).sides(4).cone({size.x * across, height + 0.08f, 0}, 0.05f, 0.18f);
     }
-    for (const float height : {0.25f, 1.1f, 2.1f}) leaf.paint(0x30343c).box({size.x / 2, height, 0}, {size.x, 0.07f, 0.05f});
+    for (const float height : {0.25f, 1.1f, 2.1f})
+        leaf.paint(0x30343c).box({size.x / 2, height, 0}, {size.x, 0.07f, 0.05f});
     return leaf.paint(0x1c6038).sides(8).torus({{size.x / 2, 1.6f, 0}, kAlongZ}, 0.3f, 0.08f);
 }
 
 }  // namespace
 
 void addMainGate(Depot& depot) {
-    const Vec2 size(depot.level->marker("gate").size);
+    const Vec2 size(depot.level.marker("gate").size);
     Object& gate = placeObject("MainGate", depot.at("gate"));
     const Shapes leaf = leafModel({size.x / 2, size.y});
     addPart(gate, "Left", leaf, kLeft * (size.x / 2));

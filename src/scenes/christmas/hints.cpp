@@ -42,13 +42,26 @@ private:
         bool isDetour = false;
     };
 
+    /// A place by the goal that he can walk to. The nearest free floor may be a gap behind the furniture.
+    std::optional<Vec3> placeToStand(Vec3 feet, Vec3 goal) const {
+        constexpr float kStep = 1.2f;
+        for (const Vec3& side : {Vec3(0), kLeft, kRight, kForward, kBack}) {
+            const NavPath way = findPath(feet, goal + side * kStep);
+            if (way.status != PathStatus::Complete) continue;
+            const Vec3 end = way.corners.back();
+            if (depot_.level.roomAt(end + kUp) == depot_.level.roomAt(goal + kUp)) return end;
+        }
+        return {};
+    }
+
     void onEnable() override {
         const Vec3 feet = TarniPlayer::Instance->piesPlayer->position();
         const auto barrier = std::ranges::find_if(depot_.barriers, [](const Barrier& each) { return each.isShut(); });
         for (auto& [number, post] : posts_) {
             const Vec3 goal = flat(post.goal(depot_));
-            post.isDetour = barrier != depot_.barriers.end() && findPath(feet, goal).status != PathStatus::Complete;
-            post.target->setPosition(post.isDetour ? barrier->front : goal);
+            const std::optional<Vec3> stand = placeToStand(feet, goal);
+            post.isDetour = !stand && barrier != depot_.barriers.end();
+            post.target->setPosition(post.isDetour ? barrier->front : stand.value_or(goal));
         }
     }
 
@@ -119,10 +132,12 @@ void addHints(Depot& depot) {
     posts.add(8, "Depot/hint/barrels", looseBarrel);
     posts.add(12, "Depot/hint/tanks", freeSpot);
     for (int i = 0; i < 3; ++i)
-        posts.add(9 + i, fmt::format("Depot/hint/detonator{}", i + 1), itemOrElse(depot.detonators.at(i), unarmedBarrel));
+        posts.add(9 + i, fmt::format("Depot/hint/detonator{}", i + 1),
+                  itemOrElse(depot.detonators.at(i), unarmedBarrel));
     for (int i = 0; i < 3; ++i) posts.add(14 + i, fmt::format("Depot/hint/node{}", i + 1), wholeNode(i));
 
-    for (const Ref<Object>& item : {depot.shedKey, depot.snowboard, depot.crowbar, depot.fuelKey, depot.pass, depot.hammer})
+    for (const Ref<Object>& item :
+         {depot.shedKey, depot.snowboard, depot.crowbar, depot.fuelKey, depot.pass, depot.hammer})
         addItemIcon(depot.stage, *item);
     for (const Ref<Object>& detonator : depot.detonators) addItemIcon(depot.stage, *detonator);
 }

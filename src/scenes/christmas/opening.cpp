@@ -44,17 +44,23 @@ void addIntro(const Depot& depot) {
                    .lookAt = face})
         .act(17.1f, santa, "laugh")
         .sound(17.1f, "SantaLaugh")
-        .shot(17.1f, {.from = {santa, {-0.2f, 1.55f, 1.6f}}, .lookAt = face, .fieldOfView = 42, .zoomTo = 32, .roll = -6})
+        .shot(17.1f,
+              {.from = {santa, {-0.2f, 1.55f, 1.6f}}, .lookAt = face, .fieldOfView = 42, .zoomTo = 32, .roll = -6})
         .shot(20, {.from = depot.by("start", {1.4f, 1.8f, -1.4f}),
                    .to = depot.by("start", {0, 1.6f, -0.1f}),
                    .lookAt = depot.by("start", {0.6f, 1.45f, 3.4f}),
                    .fieldOfView = 60});
     addCutscene(depot.stage, &GesTimeLine::director, std::move(script),
-                {.subtitles = {{1.4f, "Depot/intro1"}, {5.8f, "Depot/intro2"}, {10.2f, "Depot/intro3"}, {14.4f, "Depot/intro4"}, {20.1f, "Depot/intro5"}},
+                {.subtitles = {{1.4f, "Depot/intro1"},
+                               {5.8f, "Depot/intro2"},
+                               {10.2f, "Depot/intro3"},
+                               {14.4f, "Depot/intro4"},
+                               {20.1f, "Depot/intro5"}},
                  .music = "CineIntro"});
 
     depot.stage.game->controlReturned.add([game = depot.stage.christmas] {
-        if (game->jugadas == 1) game->callLater("StartChristmasMission", kMissionHintDelay, [game] { game->StartChristmasMission(); });
+        if (game->jugadas == 1)
+            game->callLater("StartChristmasMission", kMissionHintDelay, [game] { game->StartChristmasMission(); });
     });
 }
 
@@ -67,7 +73,8 @@ void addShedCutscene(const Depot& depot) {
     Cutscene script(14);
     script
         // Wherever the real one was on his round, play goes on with him where the cutscene has sent him.
-        .signal(Projectionist::kCoverSeconds, [mind = depot.bossMind, yard = depot.at("boss").position] { mind->agent->warp(yard); })
+        .signal(Projectionist::kCoverSeconds,
+                [mind = depot.bossMind, yard = depot.at("boss").position] { mind->agent->warp(yard); })
         .shot(0, {.from = depot.by("door.shed", {0, 1.6f, 0.4f}),
                   .to = depot.by("door.shed", {0, 1.7f, 2.4f}),
                   .lookAt = depot.by("worker.1", {0, 1.4f, 0}),

@@ -3,8 +3,8 @@
 #include "flow/game/GameGestor.h"
 #include "flow/hints/GesRewarPista.h"
 #include "flow/level/ChristQuest.h"
-#include "player/interaction/InteractableStaticScript.h"
 #include "platform/animation.h"
+#include "player/interaction/InteractableStaticScript.h"
 #include "scenes/christmas/depot.h"
 #include "scenes/kit/puzzles/burnables.h"
 #include "scenes/kit/puzzles/keepsakes.h"
@@ -28,7 +28,10 @@ void addPresentsEnding(const Depot& depot) {
 
     Cutscene script = endingScript(depot, 20);
     script.show(1, gifts)
-        .shot(0, {.from = byTree(-0.9f, 0.5f, -4.3f), .to = byTree(-1.6f, 1.1f, -5.4f), .lookAt = byTree(0, 0.4f, -2.6f), .panTo = byTree(0.8f, 1.2f, -2.6f)})
+        .shot(0, {.from = byTree(-0.9f, 0.5f, -4.3f),
+                  .to = byTree(-1.6f, 1.1f, -5.4f),
+                  .lookAt = byTree(0, 0.4f, -2.6f),
+                  .panTo = byTree(0.8f, 1.2f, -2.6f)})
         .sound(1.3f, "ChristmasBells")
         .show(1, santa)
         .place(1, santa, byTree(5.5f, 0, -2.2f), -90)
@@ -42,11 +45,15 @@ void addPresentsEnding(const Depot& depot) {
         .signal(11.5f, [gate = depot.gate] { gate->play("Open"); })
         .face(12, santa, depot.by("gate"))
         .act(12.6f, santa, "wave")
-        .shot(12, {.from = depot.by("gate", {-1.2f, 1.4f, 0.6f}), .to = depot.by("gate", {-2.2f, 2, -4.5f}), .lookAt = byTree(0.8f, 1.7f, -2.8f), .fieldOfView = 54});
+        .shot(12, {.from = depot.by("gate", {-1.2f, 1.4f, 0.6f}),
+                   .to = depot.by("gate", {-2.2f, 2, -4.5f}),
+                   .lookAt = byTree(0.8f, 1.7f, -2.8f),
+                   .fieldOfView = 54});
     for (int i = 0; i < 3; ++i) {
         const float side = 0.6f * float(i) - 0.1f, lag = 1.1f * float(i);
         Object& worker = addExtra(officeWorker(i), depot.at("tree", {2.8f + side, 0, lag - 3}));
-        script.show(12, worker).walk(12, 20, worker, {depot.by("gate", {side, 0, 1}), depot.by("gate", {side, 0, lag - 5})});
+        script.show(12, worker)
+            .walk(12, 20, worker, {depot.by("gate", {side, 0, 1}), depot.by("gate", {side, 0, lag - 5})});
     }
     addCutscene(depot.stage, &GesTimeLine::videoDorn, std::move(script),
                 {.subtitles = {{1.4f, "Depot/gifts1"}, {6.6f, "Depot/gifts2"}, {12.3f, "Depot/gifts3"}},
@@ -61,13 +68,16 @@ void addPresentsQuest(Depot& depot) {
     auto& quest = createObject("Presents").add<ChristQuest>();
     std::vector<Placement> places = depot.allAt("present");
     places.push_back(depot.at("frozen-present"));
-    addIceBlock("IceBlock", places.back(), {1.2f, 1.3f, 1.2f}).add<InteractableStaticScript>().interactionString = "Depot/frozenPresent";
+    addIceBlock("IceBlock", places.back(), {1.2f, 1.3f, 1.2f}).add<InteractableStaticScript>().interactionString =
+        "Depot/frozenPresent";
 
     Refs<Object> presents;
     for (const Placement& place : places) presents.emplace_back(addPresent(quest, place).object());
-    const Ref<GesRewarPista> panel = addHiddenObjectsPanel(depot.stage, "Depot/presentsAdvice", depot.at("presents-panel"), presents);
+    const Ref<GesRewarPista> panel =
+        addHiddenObjectsPanel(depot.stage, "Depot/presentsAdvice", depot.at("presents-panel"), presents);
     for (const Ref<Object>& present : presents)
-        present->get<TarnInteraccionActivar>()->ActivationEvent.add([panel, present] { foundHiddenObject(*panel, present); });
+        present->get<TarnInteraccionActivar>()->ActivationEvent.add(
+            [panel, present] { foundHiddenObject(*panel, present); });
     addPresentsEnding(depot);
 }
 

@@ -22,9 +22,18 @@ struct Roof {
 };
 
 constexpr Roof kRoofs[] = {
-    {"lodge", 2, true},         {"hall", 4.2f, false},       {"canteen", 2, true},     {"office", 1.6f, true},
-    {"wrapping-room", 2.8f, false}, {"tool-shed", 2, true},  {"stable", 3.2f, true},   {"boiler-house", 2.6f, false},
-    {"fuel-store", 1.2f, false},    {"cold-passage", 2.2f, false}, {"powder-store", 1.4f, true}, {"centre", 2.4f, true},
+    {"lodge", 2, true},
+    {"hall", 4.2f, false},
+    {"canteen", 2, true},
+    {"office", 1.6f, true},
+    {"wrapping-room", 2.8f, false},
+    {"tool-shed", 2, true},
+    {"stable", 3.2f, true},
+    {"boiler-house", 2.6f, false},
+    {"fuel-store", 1.2f, false},
+    {"cold-passage", 2.2f, false},
+    {"powder-store", 1.4f, true},
+    {"centre", 2.4f, true},
 };
 
 void addRoof(Shapes& roofs, const Bounds& room, const Roof& roof) {
@@ -36,7 +45,8 @@ void addRoof(Shapes& roofs, const Bounds& room, const Roof& roof) {
         for (const float side : {-1.0f, 1.0f}) {
             roofs.group({{side * half / 2, roof.rise / 2, 0}, {0, 0, -side * pitch}}, [&] {
                 roofs.glow(kTrim).box(kUp * 0.06f, {slope + 0.1f, 0.2f, length + 0.5f});
-                roofs.glow(side < 0 ? kMoonlitSnow : kShadedSnow).box(kUp * 0.29f, {slope + 0.2f, 0.26f, length + 0.7f});
+                roofs.glow(side < 0 ? kMoonlitSnow : kShadedSnow)
+                    .box(kUp * 0.29f, {slope + 0.2f, 0.26f, length + 0.7f});
             });
         }
         const Placement attic{kUp * (roof.rise * 0.45f), kAlongZ};
@@ -103,7 +113,7 @@ void addSurroundings(Depot& depot) {
     fog().end = 19;
 
     Shapes roofs;
-    for (const Roof& roof : kRoofs) addRoof(roofs, depot.level->roomBounds(roof.room), roof);
+    for (const Roof& roof : kRoofs) addRoof(roofs, depot.level.roomBounds(roof.room), roof);
     depot.tower = showModel(createObject("Tower"), towerModel(depot.at("engine").position)).object();
     Object& skyline = createObject("Roofs");
     for (const Placement& stove : depot.allAt("stove")) {

@@ -55,7 +55,7 @@ void addHum(const Placement& at, std::string group, float volume) {
 }  // namespace
 
 void addWeather(Depot& depot) {
-    for (const std::string_view yard : kOutdoors) addSnowfall(depot.level->roomBounds(yard));
+    for (const std::string_view yard : kOutdoors) addSnowfall(depot.level.roomBounds(yard));
 
     Object& air = createObject("Weather");
     auto& exposure = air.add<Exposure>();

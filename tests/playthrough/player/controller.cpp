@@ -6,6 +6,7 @@
 #include "platform/input.h"
 #include "platform/renderer.h"
 #include "platform/ui.h"
+#include "platform/ui/internal/ui_system.h"
 #include "platform/world.h"
 #include "player/camera/CamController.h"
 #include "player/input/ScreenControl.h"
@@ -119,8 +120,9 @@ private:
     void pointAt(Vec2 pixel) override {
         constexpr float kSlowWithin = 120, kNearEnough = 4;
         constexpr int kMostFrames = 600;
-        for (int i = 0; i < kMostFrames && distance(pixel, input::mousePosition()) > kNearEnough; ++i) {
-            hands::tilt(Stick::Left, tiltFor((pixel - input::mousePosition()) / kSlowWithin));
+        const auto wayLeft = [&] { return pixel - uiSystem().padCursor().value_or(device::screenSize() / 2.0f); };
+        for (int i = 0; i < kMostFrames && length(wayLeft()) > kNearEnough; ++i) {
+            hands::tilt(Stick::Left, tiltFor(wayLeft() / kSlowWithin));
         }
         hands::tilt(Stick::Left, {});
         hands::press(PadButton::South);

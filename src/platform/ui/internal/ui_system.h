@@ -25,6 +25,9 @@ public:
     void paintCanvas(Canvas& canvas, FlatDrawing& drawing);
     void paintScreen(FlatDrawing& drawing);
 
+    /// Empty unless a gamepad is steering a free pointer.
+    std::optional<Vec2> padCursor() const { return pointers_.padCursor(); }
+
     Focus focus;
     UiTheme theme;
 

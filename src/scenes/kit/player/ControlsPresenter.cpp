@@ -50,7 +50,10 @@ bool ControlsPresenter::hasSomethingToStore() const {
     for (const Ref<Object>& candidate :
          {kit.interaction->currentInteractableObject, kit.interaction->currentHeldObject}) {
         const auto item = candidate ? candidate->get<InteractableInventoryItemScript>() : nullptr;
-        if (item) return InteractionManagerScript::canBeStored(*item) && !item->directoInventario;
+        if (!item) continue;
+        // The use button stores such an item by itself, but only with an empty hand.
+        const bool isStoredByUse = item->directoInventario && !kit.interaction->HasObjectInHand();
+        return InteractionManagerScript::canBeStored(*item) && !isStoredByUse;
     }
     return false;
 }

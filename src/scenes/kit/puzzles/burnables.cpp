@@ -127,7 +127,9 @@ void showThawing(Ref<Object> ice) {
     Object& puddle = placeObject("Puddle", ice->pose());
     Object& water = puddle.addChild("Water", kUp * 0.012f, euler(90, 0, 0));
     showModel(water, Shapes().paint(0x50708c).quad({}, {size.x + 0.6f, size.z + 1.4f}), "puddle");
-    puddle.add<ClipPlayer>().add(Clip("Spread", kThawSeconds).scale("Water", Clip::Keys{{0, Vec3(0.2f)}, {kThawSeconds, Vec3(1)}})).play();
+    puddle.add<ClipPlayer>()
+        .add(Clip("Spread", kThawSeconds).scale("Water", Clip::Keys{{0, Vec3(0.2f)}, {kThawSeconds, Vec3(1)}}))
+        .play();
 
     ParticleEmitter& steam = addEffect(puddle, Effect::Steam, kUp * 0.3f, 1.6f);
     steam.style.box = {size.x, size.y / 2, size.z};

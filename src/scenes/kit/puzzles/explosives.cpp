@@ -23,7 +23,13 @@ Shapes barrelModel() {
     for (int side = 0; side < 4; ++side) {
         barrel.group({{}, {0, 90 * float(side), 0}}, [&] {
             barrel.extrude({0, 0.37f, kBarrelRadius - 0.008f},
-                           {{-0.06f, -0.07f}, {0.06f, -0.07f}, {0.07f, 0.01f}, {0.025f, -0.01f}, {0, 0.09f}, {-0.03f, 0}, {-0.065f, 0.03f}},
+                           {{-0.06f, -0.07f},
+                            {0.06f, -0.07f},
+                            {0.07f, 0.01f},
+                            {0.025f, -0.01f},
+                            {0, 0.09f},
+                            {-0.03f, 0},
+                            {-0.065f, 0.03f}},
                            0.02f);
         });
     }
@@ -47,7 +53,12 @@ BarrilExplosivo& addBarrel(PuzzExplode& puzzle, const PlayerKit& player, const P
     const Wiring wiring;
     const Shapes model = barrelModel();
     auto& item = addItem(eInventoryItems::BOMBPART, at,
-                         {.name = "Blast/barrel", .model = &model, .tag = tags::Barrel, .throwSpeed = 1.5f, .canBePutBack = false, .handOnly = true});
+                         {.name = "Blast/barrel",
+                          .model = &model,
+                          .tag = tags::Barrel,
+                          .throwSpeed = 1.5f,
+                          .canBePutBack = false,
+                          .handOnly = true});
     item.object().name = "Barrel";
     item.pickupPositionOffset = {0.3f, -0.72f, 0.45f};
     item.pickupRepeatMode = GenericEvent::eRepeatMode::REPEAT;
@@ -65,9 +76,15 @@ TarnInteraccionActivar& addBarrelSpot(const Placement& at) {
     Object& spot = placeObject("BarrelSpot", at);
     Shapes outline;
     outline.glow(paints::amber).sides(8);
-    for (const float height : {0.03f, kBarrelHeight / 2, kBarrelHeight}) outline.torus(kUp * height, kBarrelRadius, 0.01f);
+    for (const float height : {0.03f, kBarrelHeight / 2, kBarrelHeight})
+        outline.torus(kUp * height, kBarrelRadius, 0.01f);
     showModel(spot, outline);
-    addPart(spot, "Pad", Shapes().paint(paints::amber).box(kUp * 0.005f, {0.9f, 0.01f, 0.9f}).paint(paints::black).box(kUp * 0.007f, {0.76f, 0.012f, 0.76f}));
+    addPart(spot, "Pad",
+            Shapes()
+                .paint(paints::amber)
+                .box(kUp * 0.005f, {0.9f, 0.01f, 0.9f})
+                .paint(paints::black)
+                .box(kUp * 0.007f, {0.76f, 0.012f, 0.76f}));
     spot.add<BoxCollider>(Vec3(0.9f, 1.1f, 0.9f), kUp * 0.55f).setTrigger(true);
 
     TarnInteraccionActivar& zone = makeUsable(spot, {.prompt = "Blast/spot"});

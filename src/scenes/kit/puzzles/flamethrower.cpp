@@ -63,7 +63,8 @@ Shapes flamethrowerModel() {
     model.cone({{0, 0.17f, 0.46f}, kAlongZ}, 0.026f, 0.07f, 0.042f);
     model.box({0, 0.17f, -0.12f}, {0.07f, 0.075f, 0.26f}, 0.012f);
     model.paint(paints::charcoal).box({{0, 0.075f, -0.2f}, {18, 0, 0}}, {0.04f, 0.15f, 0.055f}, 0.01f);
-    for (int ring = 0; ring < 4; ++ring) model.cylinder({{0, 0.17f, 0.26f + 0.045f * float(ring)}, kAlongZ}, 0.042f, 0.012f);
+    for (int ring = 0; ring < 4; ++ring)
+        model.cylinder({{0, 0.17f, 0.26f + 0.045f * float(ring)}, kAlongZ}, 0.042f, 0.012f);
     model.paint(0xe8b830).capsule({{0, 0.06f, 0.04f}, kAlongZ}, 0.06f, 0.32f);
     model.paint(paints::charcoal).cylinder({{0, 0.06f, 0.04f}, kAlongZ}, 0.063f, 0.03f);
     model.sides(6).tube({{0, 0.06f, 0.19f}, {0, 0.07f, 0.27f}, {0, 0.115f, 0.33f}, {0, 0.12f, 0.47f}}, 0.008f);

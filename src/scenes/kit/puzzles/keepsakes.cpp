@@ -36,7 +36,9 @@ Shapes presentModel() {
     present.glow(0xc89424).box({0, 0.17f, 0}, {0.38f, 0.34f, 0.38f});
     present.glow(0xf0c048).box({0, 0.34f, 0}, {0.41f, 0.07f, 0.41f}, 0.008f);
     present.glow(0xc01c1c).box({0, 0.19f, 0}, {0.07f, 0.38f, 0.416f}).box({0, 0.19f, 0}, {0.416f, 0.378f, 0.07f});
-    return present.sides(6).mirrored([&] { present.torus({{0.07f, 0.43f, 0}, {90, 0, 0}, {1.2f, 1.6f, 0.8f}}, 0.055f, 0.016f); });
+    return present.sides(6).mirrored([&] {
+        present.torus({{0.07f, 0.43f, 0}, {90, 0, 0}, {1.2f, 1.6f, 0.8f}}, 0.055f, 0.016f);
+    });
 }
 
 TarnInteraccionActivar& addPresent(ChristQuest& quest, const Placement& at) {
@@ -44,15 +46,16 @@ TarnInteraccionActivar& addPresent(ChristQuest& quest, const Placement& at) {
     TarnInteraccionActivar& present = addKeepsake("Present", at, presentModel(), "Keepsake/present", "Reward");
     present.ActivationEvent.add(quest, &ChristQuest::PickRegalo);
     const Color gold = Color::hex(0xffe090);
-    present.object().addChild("Glitter", kUp * 0.3f).add<ParticleEmitter>(ParticleStyle{
-        .rate = 5,
-        .lifetime = 1.2f,
-        .radius = 0.35f,
-        .aim = kUp,
-        .speed = 0.25f,
-        .shape = ParticleShape::Star,
-        .size = {0.06f, 0.12f},
-        .colors = {gold.withAlpha(0), gold, gold.withAlpha(0)}});
+    present.object()
+        .addChild("Glitter", kUp * 0.3f)
+        .add<ParticleEmitter>(ParticleStyle{.rate = 5,
+                                            .lifetime = 1.2f,
+                                            .radius = 0.35f,
+                                            .aim = kUp,
+                                            .speed = 0.25f,
+                                            .shape = ParticleShape::Star,
+                                            .size = {0.06f, 0.12f},
+                                            .colors = {gold.withAlpha(0), gold, gold.withAlpha(0)}});
     return present;
 }
 

@@ -93,21 +93,20 @@ void addSwingingHammer(BreakForce& node, Object& view) {
     arm.setLayerWithChildren(layers::ExamineObject);
 
     const Vec3 raised{-38, -10, -12}, landed{42, -22, 8}, reach{-0.04f, 0.1f, 0.12f};
-    const Clip swing =
-        Clip("Swing", 3)
-            .turn("Head", Clip::Keys{{0, {}},
-                                     {kImpactSeconds - 0.18f, raised},
-                                     {kImpactSeconds, landed, Ease::In},
-                                     {1.9f, landed + Vec3(0, 0, 7)},
-                                     {2.2f, landed - Vec3(5, 0, 6)},
-                                     {3, {}}})
-            .move("Head", Clip::Keys{{0, {}},
-                                     {kImpactSeconds - 0.18f, {0.08f, 0.16f, 0.05f}},
-                                     {kImpactSeconds, reach, Ease::In},
-                                     {2.2f, reach},
-                                     {3, {}}})
-            .at(kImpactSeconds - 0.2f, "swing")
-            .at(kImpactSeconds, "impact");
+    const Clip swing = Clip("Swing", 3)
+                           .turn("Head", Clip::Keys{{0, {}},
+                                                    {kImpactSeconds - 0.18f, raised},
+                                                    {kImpactSeconds, landed, Ease::In},
+                                                    {1.9f, landed + Vec3(0, 0, 7)},
+                                                    {2.2f, landed - Vec3(5, 0, 6)},
+                                                    {3, {}}})
+                           .move("Head", Clip::Keys{{0, {}},
+                                                    {kImpactSeconds - 0.18f, {0.08f, 0.16f, 0.05f}},
+                                                    {kImpactSeconds, reach, Ease::In},
+                                                    {2.2f, reach},
+                                                    {3, {}}})
+                           .at(kImpactSeconds - 0.2f, "swing")
+                           .at(kImpactSeconds, "impact");
     node.animator = arm.add<Animator>();
     node.animator->addState("Rest").onTrigger("interrumpir", 0);
     node.animator->addState(swing).onTrigger("golpea", 0);
@@ -125,7 +124,9 @@ void addSwingingHammer(BreakForce& node, Object& view) {
 Object& addHammer(const Placement& at) {
     const Wiring wiring;
     const Shapes lying = Shapes().add(hammerModel(), {{0, 0.06f, -0.3f}, {0, 90, 90}});
-    auto& hammer = addPickup("Hammer", at, {.name = "Blast/hammer", .model = &lying, .tag = tags::Hammer, .throwSpeed = 3, .canBePutBack = false});
+    auto& hammer = addPickup(
+        "Hammer", at,
+        {.name = "Blast/hammer", .model = &lying, .tag = tags::Hammer, .throwSpeed = 3, .canBePutBack = false});
     hammer.impactSounds = {"ImpactMetal"};
     hammer.pickupRotationOffset = {-70, 0, 70};
     hammer.pickupPositionOffset = {0.2f, -0.1f, 0.15f};

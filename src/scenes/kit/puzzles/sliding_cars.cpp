@@ -136,9 +136,10 @@ Object& addKiosk(CubeManager& manager) {
     showModel(windows, Shapes().box(paneMiddle, paneSize), "glass");
     addPart(windows, "KeyOnShow", itemModel(eInventoryItems::KEY1), kKeyPlace);
     manager.ventanasActivas = windows;
-    manager.cajaLlaves = addCaption(Pose{kiosk.pointToWorld(paneMiddle), kiosk.rotation()}, paneSize, "Cars/behindGlass")
-                             .object()
-                             .get<BoxCollider>();
+    manager.cajaLlaves =
+        addCaption(Pose{kiosk.pointToWorld(paneMiddle), kiosk.rotation()}, paneSize, "Cars/behindGlass")
+            .object()
+            .get<BoxCollider>();
 
     manager.restoCristales = addPart(kiosk, "Shards", shards());
     addEffect(*manager.restoCristales, Effect::IceShatter, kUp * 0.6f, 1.4f);
@@ -160,8 +161,8 @@ Object& addConsole(CubeManager& manager) {
     });
     showModel(desk, model);
     addBulk(desk, {0.5f, 1, 0.3f});
-    auto& handle = addHandle(desk, "CarConsole", {0, 1.25f, 0.05f}, {0.9f, 0.8f, 0.5f},
-                             {.prompt = "Cars/use", .sound = "Switch"});
+    auto& handle =
+        addHandle(desk, "CarConsole", {0, 1.25f, 0.05f}, {0.9f, 0.8f, 0.5f}, {.prompt = "Cars/use", .sound = "Switch"});
     // A frame later, or the press that opens the view would also be its first tap.
     handle.ActivationEvent.add(
         manager, [&manager] { manager.callLater("StartCameraParking", 0.05f, &CubeManager::StartCameraParking); });
