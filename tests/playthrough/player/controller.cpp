@@ -1,5 +1,7 @@
 #include "playthrough/player/controller.h"
 
+#include <map>
+
 #include <ostream>
 
 #include "platform/device.h"
@@ -81,9 +83,12 @@ class KeyboardAndMouse : public Controller {
         hands::press(Key::Enter);
     }
 
-    static void hold(Key key, bool down) {
-        if (input::isHeld(key) != down) input::feed::button(key, down);
+    /// The game cannot be asked, because a key that a panel has used reads as up while it is still down.
+    void hold(Key key, bool down) {
+        if (std::exchange(isDown_[key], down) != down) input::feed::button(key, down);
     }
+
+    std::map<Key, bool> isDown_;
 };
 
 class Gamepad : public Controller {

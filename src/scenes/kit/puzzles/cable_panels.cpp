@@ -35,7 +35,7 @@ MeshRenderer& addCable(std::string name, const std::vector<Vec3>& corners, uint3
 Slider& addBar(Object& display, float y, uint32_t color) {
     Picture& track = at(wash(display, "Bar", Color::hex(color, 0.16f)), anchor::bottomLeft, {28, y}, {300, 44});
     auto& bar = track.object().add<Slider>();
-    bar.interactable = bar.takesFocus = bar.tintsItself = false;
+    bar.interactable = bar.tintsItself = false;
     bar.fill = rectOf(wash(track.object(), "Fill", Color::hex(color)).object());
     return bar;
 }
