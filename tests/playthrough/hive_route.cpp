@@ -84,15 +84,21 @@ void HiveRoute::steerCatcher(int direction) {
 
 void HiveRoute::winTheCatchGame() {
     constexpr float kNearEnough = 0.2f, kPatienceSeconds = 60;
+    walkTo(placeOf("arcade") + Vec3(-2.5f, 0, -0.8f));
+    face(placeOf("arcade") + kUp * 1.3f);
+    snapshot("arcade");
     use("Arcade");
     stepSeconds(3.5f);
     snapshot("catch-game");
     for (float played = 0; findObject("Catcher") && played < kPatienceSeconds; played += frameTime()) {
+        dealWithInterruption();
         const float way = wayToNextDrop();
         steerCatcher((way > kNearEnough) - (way < -kNearEnough));
     }
     steerCatcher(0);
     waitUntil("the ride", [this] { return isRiding() && hasControl(); });
+    stepSeconds(0.6f);
+    snapshot("ride");
 }
 
 void HiveRoute::parkOn(const std::string& symbol) {
@@ -158,6 +164,11 @@ void HiveRoute::runTheCorridor() {
     waitForText("Hive/escaped", 1);
 }
 
+void HiveRoute::startDodging() {
+    refuges = {"round-plant", "round-pen", "round-core"};
+    onTheWay = [this] { dodgeTheBoss(); };
+}
+
 void HiveRoute::wakeTheBoss() {
     walkTo(placeOf("hall-centre"));
     watchCutscene("waking");
@@ -183,11 +194,14 @@ void HiveRoute::fellTheGuard() {
 }
 
 void HiveRoute::shortCircuitTheSpiders() {
+    walkTo(placeOf("spider-panel") + Vec3(1, 0, -2));
+    face(placeOf("spider-panel") + kUp * 1.3f);
+    snapshot("booth");
     use("SpiderPanel");
     for (const char* button : {"PickSpider1", "RouteB", "PickSpider2", "RouteC"}) choose(button);
     snapshot("spider-panel");
     choose("SpiderPanelClose");
-    waitForText("Kestrel/pase2success", 20);
+    waitWarily("the short circuit", [] { return bool(findObject("Pass2")); });
     approach("Pass2");
     snapshot("short-circuit");
     store("Pass2");
@@ -206,13 +220,13 @@ void HiveRoute::sneakAlongGallery(float side) {
 }
 
 void HiveRoute::switchTheAlarm() {
-    use("OrangePanel");
+    persist([this] { use("OrangePanel"); });
     stepSeconds(1);
     snapshot("alarm");
 }
 
 void HiveRoute::chargeTheBattery() {
-    use("Wrench");
+    persist([this] { use("Wrench"); });
     // The full can is the one whose mark glows.
     const auto glows = [](const Ref<Object>& can) { return !can->get<MeshRenderer>()->sharedMaterials()[1]->lit; };
     const Refs<Object> cans = Target("FuelCan").candidates();
@@ -237,8 +251,7 @@ void HiveRoute::powerTheMachine() {
     walkTo(placeOf("round-core.4"));
     walkTo(placeOf("box-machine") + kBack * 3.0f);
     watchCutscene("warehouse");
-    use("YellowPanel");
-    walkTo(placeOf("round-core.2"));
+    persist([this] { use("YellowPanel"); });
     switchTheAlarm();
     waitForText("Kestrel/machinEnergy", 4);
 
@@ -252,10 +265,8 @@ void HiveRoute::powerTheMachine() {
 void HiveRoute::dropBoxes(int count) {
     for (int box = 0; box < count; ++box) {
         const int before = cables().mCajas->destroyed;
-        use("BoxButton");
-        waitUntil(
-            "the box", [&] { return cables().mCajas->destroyed > before; }, 4);
-        stepSeconds(2);
+        persist([this] { use("BoxButton"); });
+        waitWarily("the box", [&] { return cables().mCajas->destroyed > before && cables().mCajas->step == 0; });
     }
 }
 
@@ -264,7 +275,7 @@ void HiveRoute::startTheMachine() {
     face(placeOf("clue"));
     snapshot("clue");
     const std::string code = readOff("MachineClue");
-    use("MachineKeys");
+    persist([this] { use("MachineKeys"); });
     type(code);
 }
 

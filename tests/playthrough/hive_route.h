@@ -1,11 +1,11 @@
 #pragma once
 
-#include "playthrough/player/playthrough.h"
+#include "playthrough/wary_playthrough.h"
 
 namespace vant {
 
 /// The steps of the way through the Hive, each as a player takes it. docs/walkthrough.md tells the same in words.
-class HiveRoute : public Playthrough {
+class HiveRoute : public WaryPlaythrough {
 protected:
     /// From the start of the program to the level's intro.
     void begin(Controls controls, int difficulty);
@@ -22,7 +22,9 @@ protected:
     void runTheCorridor();
 
     // The plant.
-    void wakeTheBoss();
+
+    /// From now on his walks give way to the boss.
+    void startDodging();    void wakeTheBoss();
     void fellTheGuard();
     void shortCircuitTheSpiders();
 

@@ -6,6 +6,8 @@
 #include "platform/localization.h"
 #include "playthrough/hive_route.h"
 #include "puzzles/vacuum/GestorMiniGame.h"
+#include "player/interaction/TarnInteraccionActivar.h"
+#include "puzzles/vacuum/PuzzRoomBa.h"
 #include "support/player_input.h"
 
 namespace vant {
@@ -16,14 +18,10 @@ protected:
     static GameGestor& game() { return *GameGestor::Instance; }
     static Vec3 boss() { return GestorIA::Instance->Boss->object().position(); }
 
-    void skipToTheDoorCode() {
+    void leaveTheQuarters() {
         choose("Skip");
         meetTheParents();
         openTheLocks();
-    }
-
-    void leaveTheQuarters() {
-        skipToTheDoorCode();
         enterTheCorridor();
         runTheCorridor();
         wakeTheBoss();
@@ -56,7 +54,6 @@ protected:
         waitForControl();
         EXPECT_THROW(
             for (int steps = 0; steps < 200; ++steps) {
-                // Not into the nest's or a vat's way, but to where he is looking.
                 walkTo(boss() + GestorIA::Instance->Boss->object().forward(), 1);
                 stepSeconds(0.3f);
             },
@@ -74,6 +71,12 @@ TEST_F(Hive, FourBoxesBringItDown) {
     choose("Close");
     meetTheParents();
     openTheLocks();
+    use(findComponent<PuzzRoomBa>()->PlayerDoors.front());
+    stepSeconds(0.7f);
+    snapshot("locker");
+    use("Hive/note/locker1");
+    waitForText("Hive/note/locker1/body");
+    choose("Close");
     enterTheCorridor();
     runTheCorridor();
 
@@ -147,6 +150,19 @@ TEST_F(Hive, EveryMishapCanBeMadeGoodWithAGamepad) {
     ASSERT_TRUE(hasControl());
     startTheMachine();
     expectEnding("Kestrel/alterEnd");
+}
+
+TEST_F(Hive, CanBeWonWithTheDarkBossHunting) {
+    begin(Controls::KeyboardAndMouse, 2);
+    leaveTheQuarters();
+    startDodging();
+    fellTheGuard();
+    shortCircuitTheSpiders();
+    enterTheGallery();
+    powerTheMachine();
+    dropBoxes(4);
+    startTheMachine();
+    expectEnding("Kestrel/tip2Maq");
 }
 
 TEST_F(Hive, TheDarkBossTakesADayAtEachCatch) {

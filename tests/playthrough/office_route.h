@@ -1,7 +1,7 @@
 #pragma once
 
 #include "player/inventory/eInventoryItems.h"
-#include "playthrough/player/playthrough.h"
+#include "playthrough/wary_playthrough.h"
 
 namespace vant {
 
@@ -10,7 +10,7 @@ class Molestar;
 
 /// The Office's story as a player goes through it, keeping out of the boss's way. Each step may be begun anywhere on
 /// the floor, and is tried again after a catch or a maze.
-class OfficeRoute : public Playthrough {
+class OfficeRoute : public WaryPlaythrough {
 protected:
     OfficeRoute();
 
@@ -47,8 +47,6 @@ protected:
     std::string readClue(const char* clue);
     /// Plays a stretch until it goes through, spending days and the continue on it if need be.
     void keepAt(const std::function<void()>& stretch);
-    /// Waits on his feet, running from the boss whenever he has to.
-    void waitWarily(std::string_view what, const std::function<bool()>& condition, float limit = 120);
     /// Until the running cutscene is over, with a snapshot every so often.
     void watchCutscene(std::string_view name);
 
@@ -88,9 +86,6 @@ protected:
 private:
     void enterCode(const std::string& keypad, const std::string& code);
     void waitForNextDay();
-    void dodgeTheBoss();
-    bool isThreatened() const;
-    std::optional<Vec3> stepToSafety() const;
 
     std::string safeCode_;
 };

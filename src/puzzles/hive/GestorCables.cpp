@@ -120,8 +120,8 @@ void GestorCables::CheckStados() {
 }
 
 void GestorCables::CamarasOff() {
-    // The end of the cutscene would free a player who is still being killed.
-    if (isPlayerCaught()) {
+    // It waits its turn: its end would free a player who is being killed, or cut another cutscene short.
+    if (isPlayerCaught() || gameManager().enCinematica) {
         callLater("CamarasOff", kCamerasOffDelay, &GestorCables::CamarasOff);
         return;
     }

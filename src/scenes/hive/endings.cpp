@@ -76,14 +76,14 @@ Cutscene hiveFallsScript(const Hive& hive, const Cast& cast) {
         .shot(9, {.from = inHall(0.9f, 0.8f, -3.2f), .lookAt = inHall(0, 1.3f, 0), .roll = 6, .shake = 1})
         .act(9, cast.boss, "roar")
         .sound(9.1f, "DarkGrowl")
+        .shot(11, {.from = inHall(1.4f, 2.2f, -3.6f), .to = inHall(1, 3.6f, -4), .lookAt = inHall(0, 0.7f, 0)})
         .act(11, cast.boss, "die")
         .sound(11, "EnemyDie");
 
     seatParents(script, hive, 13.5f);
     script
         .shot(13.5f, {.from = bySofa(-0.45f, 1.15f, 2.2f),
-                      .to = bySofa(-0.45f, 1.35f, 2.45f),
-                      .lookAt = bySofa(-0.45f, 1.15f, 0)})
+                      .to = bySofa(-0.45f, 1.5f, 2.55f), .lookAt = bySofa(-0.45f, 1.1f, 0), .panTo = bySofa(-0.45f, 1.35f, 0), .fieldOfView = 56})
         .hide(14.6f, hive.father.figure.trance)
         .hide(14.6f, hive.mother.figure.trance)
         .sound(14.6f, "Vanish")
@@ -91,11 +91,13 @@ Cutscene hiveFallsScript(const Hive& hive, const Cast& cast) {
         .act(14.8f, mother, "sit stunned")
         .act(16.6f, father, "stand up")
         .act(16.8f, mother, "stand up")
+        .slide(16.7f, 17.6f, father, {hive.by("father", {0, 0, 0.6f})})
+        .slide(16.9f, 17.8f, mother, {bySofa(0, 0, 0.6f)})
         .place(18, cast.player, bySofa(3.9f, 0, 0.5f), -90)
-        .walk(18.4f, 20.6f, cast.player, {bySofa(1.3f, 0, 0.6f)}, "walk", "wave")
+        .walk(18.4f, 20.6f, cast.player, {bySofa(1.1f, 0, 0.9f)}, "walk", "wave")
         .shot(18.6f, {.from = bySofa(1.2f, 1.5f, 2.9f),
                       .to = bySofa(0.6f, 1.5f, 2.7f),
-                      .lookAt = bySofa(0.5f, 1.25f, 0.4f),
+                      .lookAt = bySofa(0.3f, 1.35f, 0.7f),
                       .fieldOfView = 58})
         .face(19, father, cast.player)
         .face(19.2f, mother, cast.player)

@@ -47,7 +47,7 @@ void Hive::reveal(Object& item) const {
 
 void buildHive() {
     Level& level = loadLevel("hive", {.floors = {layers::Suelo}});
-    fog().color = Color::hex(0x0c0703);
+    fog() = {.color = Color::hex(0x0c0703), .start = 2, .end = 20};
     haze() = {.enabled = true, .color = Color::hex(0x140b04), .start = 6, .end = 55};
     Hive hive{{level, addStage({.player = {.start = level.marker("start").pose(), .footsteps = "StepHard"},
                                 .kind = LevelKind::Hive})}};

@@ -8,7 +8,7 @@ void addIntro(Hive& hive) {
     Cutscene script(23);
     script
         .shot(0, {.from = inHall(6.2f, 2.3f, -0.4f),
-                  .to = inHall(-0.5f, 3.4f, 0),
+                  .to = inHall(1, 3.4f, 0),
                   .lookAt = inHall(9, 3, 0),
                   .fieldOfView = 58})
         .sound(1, "hypnofx")

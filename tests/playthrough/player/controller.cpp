@@ -1,7 +1,6 @@
 #include "playthrough/player/controller.h"
 
 #include <map>
-
 #include <ostream>
 
 #include "platform/device.h"

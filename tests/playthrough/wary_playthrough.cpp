@@ -1,4 +1,4 @@
-// How the route keeps out of the boss's hands: it outruns him round the loops, and uses the eye when that fails.
+#include "playthrough/wary_playthrough.h"
 
 #include "common/layers.h"
 #include "enemies/director/GestorIA.h"
@@ -7,7 +7,6 @@
 #include "platform/level.h"
 #include "platform/navigation.h"
 #include "player/movement/ControlPlayer.h"
-#include "playthrough/office_route.h"
 
 namespace vant {
 namespace {
@@ -33,19 +32,27 @@ Vec3 pointAlong(const NavPath& path, float way) {
     return path.corners.back();
 }
 
+std::vector<Marker> markersOf(const std::vector<std::string>& families) {
+    std::vector<Marker> all;
+    for (const std::string& family : families) {
+        std::ranges::copy(findComponent<Level>()->markers(family), std::back_inserter(all));
+    }
+    return all;
+}
+
 }  // namespace
 
-bool OfficeRoute::isThreatened() const {
+bool WaryPlaythrough::isThreatened() const {
     const GameGestor& game = *GameGestor::Instance;
     return hasControl() && game.elPlayer->layer() == layers::Player && GestorIA::Instance->Boss &&
            boss().currentState == boss().StChase && walkingDistance(bossPlace(), feet()) < kInfinity;
 }
 
-std::optional<Vec3> OfficeRoute::stepToSafety() const {
+std::optional<Vec3> WaryPlaythrough::stepToSafety() const {
     const float lead = walkingDistance(bossPlace(), feet());
     std::optional<Vec3> best;
     float bestScore = -kInfinity;
-    for (const Marker& refuge : level().markers("waypoint")) {
+    for (const Marker& refuge : markersOf(refuges)) {
         const NavPath path = findPath(feet(), refuge.position);
         const float beyondHim = walkingDistance(bossPlace(), refuge.position);
         if (path.status != PathStatus::Complete || path.length() < 3) continue;
@@ -62,7 +69,7 @@ std::optional<Vec3> OfficeRoute::stepToSafety() const {
     return best;
 }
 
-void OfficeRoute::dodgeTheBoss() {
+void WaryPlaythrough::dodgeTheBoss() {
     constexpr float kSafeLead = 20;
     const ControlPlayer& body = *GameGestor::Instance->elPlayer->get<ControlPlayer>();
     while (isThreatened()) {
@@ -79,7 +86,7 @@ void OfficeRoute::dodgeTheBoss() {
     }
 }
 
-void OfficeRoute::waitWarily(std::string_view what, const std::function<bool()>& condition, float limit) {
+void WaryPlaythrough::waitWarily(std::string_view what, const std::function<bool()>& condition, float limit) {
     const auto isCaught = [] { return GameGestor::Instance->enemigoSucces; };
     while (true) {
         waitUntil(

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "playthrough/player/playthrough.h"
+
+namespace vant {
+
+/// A player who keeps out of the boss's hands: he outruns him round the loops, and uses the eye when that fails.
+class WaryPlaythrough : public Playthrough {
+protected:
+    /// Waits on his feet, running from the boss whenever he has to.
+    void waitWarily(std::string_view what, const std::function<bool()>& condition, float limit = 120);
+    /// For `onTheWay`.
+    void dodgeTheBoss();
+
+    /// The families of markers that he flees to.
+    std::vector<std::string> refuges{"waypoint"};
+
+private:
+    bool isThreatened() const;
+    std::optional<Vec3> stepToSafety() const;
+};
+
+}  // namespace vant

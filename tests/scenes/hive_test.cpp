@@ -1,0 +1,76 @@
+#include "scenes/hive/hive.h"
+
+#include "common/preference_keys.h"
+#include "enemies/guards/GestorGuardias.h"
+#include "enemies/spiders/RandomNavMeshMovement.h"
+#include "platform/level.h"
+#include "platform/level/level_data.h"
+#include "platform/localization.h"
+#include "platform/navigation.h"
+#include "platform/preferences.h"
+#include "player/inventory/TarnAttachedNote.h"
+#include "puzzles/hive/GestorCables.h"
+#include "support/world_test.h"
+
+namespace vant {
+namespace {
+
+class HiveScene : public WorldTest {
+protected:
+    static const Level& level() { return *findComponent<Level>(); }
+    static bool isConnected(std::string_view from, std::string_view to) {
+        return findPath(level().marker(from).position, flat(level().marker(to).position)).status == PathStatus::Complete;
+    }
+};
+
+TEST_F(HiveScene, EverySignAndNoteHasItsText) {
+    wire(buildHive);
+    for (const LevelRoom& room : level().data().rooms) {
+        for (const LevelText& text : room.texts) {
+            EXPECT_TRUE(!text.key.starts_with("Hive/") || hasTranslation(text.key)) << text.key;
+        }
+    }
+    for (const Ref<TarnAttachedNote>& note : findComponents<TarnAttachedNote>()) {
+        EXPECT_TRUE(hasTranslation(note->noteTitle) && hasTranslation(note->noteBody)) << note->noteTitle;
+    }
+}
+
+TEST_F(HiveScene, EachPassCardOpensOneMorePartToTheBoss) {
+    wire(buildHive);
+    GestorCables& cables = *findComponent<GestorCables>();
+    const auto reach = [&] {
+        stepSeconds(0.5f);
+        return std::array{isConnected("boss", "corridor"), isConnected("boss", "guard"), isConnected("boss", "pen-centre"),
+                          isConnected("boss", "clue")};
+    };
+    EXPECT_THAT(reach(), testing::ElementsAre(false, true, false, false));
+    cables.PaseLv1();
+    EXPECT_THAT(reach(), testing::ElementsAre(false, true, true, false));
+    cables.PaseLv2();
+    EXPECT_THAT(reach(), testing::ElementsAre(false, true, true, true));
+}
+
+TEST_F(HiveScene, OnlyOnePairOfRoutesBringsTheSpidersTogether) {
+    wire(buildHive);
+    GestorGuardias& guards = *findComponent<GestorGuardias>();
+    const auto doMeet = [&](int first, int second) {
+        guards.Spider1(first);
+        guards.Spider2(second);
+        return stepUntil([&] { return guards.arac1->petados; }, 20);
+    };
+    for (const auto& [first, second] : {std::pair(0, 0), {0, 1}, {0, 2}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {2, 2}}) {
+        ASSERT_FALSE(doMeet(first, second)) << first << ", " << second;
+    }
+    EXPECT_TRUE(doMeet(1, 2));
+}
+
+TEST_F(HiveScene, WithoutSpidersTheirPassLiesInThePen) {
+    prefs::setInt(prefKeys::dailyReward(GestorGuardias::kSpiderRemovalReward), 3);
+    wire(buildHive);
+    stepSeconds(3);
+    EXPECT_FALSE(findObject("Spider1"));
+    EXPECT_EQ(level().roomAt(findObject("Pass2")->position() + kUp), "pen");
+}
+
+}  // namespace
+}  // namespace vant
