@@ -24,7 +24,8 @@ protected:
     // The plant.
 
     /// From now on his walks give way to the boss.
-    void startDodging();    void wakeTheBoss();
+    void startDodging();
+    void wakeTheBoss();
     void fellTheGuard();
     void shortCircuitTheSpiders();
 

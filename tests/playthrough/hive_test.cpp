@@ -4,9 +4,9 @@
 #include "flow/cutscenes/GesTimeLine.h"
 #include "flow/game/GameGestor.h"
 #include "platform/localization.h"
+#include "player/interaction/TarnInteraccionActivar.h"
 #include "playthrough/hive_route.h"
 #include "puzzles/vacuum/GestorMiniGame.h"
-#include "player/interaction/TarnInteraccionActivar.h"
 #include "puzzles/vacuum/PuzzRoomBa.h"
 #include "support/player_input.h"
 

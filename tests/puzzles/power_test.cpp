@@ -2,6 +2,7 @@
 
 #include "platform/ui/label.h"
 #include "platform/ui/text_keyboard.h"
+#include "player/interaction/TarnEventTrigger.h"
 #include "puzzles/hive/ControlPanel.h"
 #include "puzzles/hive/GestorNotas.h"
 #include "puzzles/hive/PuzzleBidon.h"
@@ -18,7 +19,8 @@ protected:
     void SetUp() override {
         begin([this] {
             const auto run = [](float x) { return CableRun{byWall(x, 1.4f), {{x, 2, kWallZ}, {x, 3, kWallZ}}}; };
-            cables = addPowerPuzzle(stage, {run(-2), run(0), run(2), {0, 0, -6}, byWall(4, 1.5f), {{{-15, 3, -9}, {15, 3, -9}}}});
+            cables = addPowerPuzzle(
+                stage, {run(-2), run(0), run(2), {0, 0, -6}, byWall(4, 1.5f), {{{-15, 3, -9}, {15, 3, -9}}}});
             cables->mCajas = addBoxMachine({8, 0, -4});
             addCutscene(stage, cutsceneCodes::CamerasOff, Cutscene(2));
             stage.cinema->codeStarted.add([this] { ++cutscenes; });
@@ -130,7 +132,6 @@ TEST_P(PuzzleOnEachDevice, EachTerminalAddsOneTipAndTheirPagePausesTheGame) {
     });
     EXPECT_FALSE(canChoose("Tips"));
     use("TipTerminal");
-    press(Verb::Use);
     choose("Tips");
     waitForText("first", 1);
     EXPECT_FALSE(hands::findShownText("second"));

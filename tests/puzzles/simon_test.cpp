@@ -17,7 +17,7 @@ TEST_P(PuzzleOnEachDevice, AWrongCopyLocksTheSimonBoxForAWhileAndARightOneRaises
     Ref<PuzzSimon> box;
     begin([&] { box = addBox(); });
     // From here a thumb that turns the view lands beside the box.
-    walkTo(Vec3(0, 0, kWallZ - 2));
+    walkTo(Vec3(0, 0, kWallZ - 1.9f), 0.1f);
     const auto push = [&](int id) {
         face(box->buttons[id]->object().position());
         press(Verb::Use);
@@ -56,7 +56,8 @@ TEST_F(PuzzleTest, SimonFlashesFasterWithDifficultyAndAFifthPressSpoilsARightCop
         PuzzSimon& box = addBox();
         box.IniciaDoor();
         EXPECT_THAT(box.simonSequence, testing::AllOf(testing::SizeIs(4), testing::Each(testing::AnyOf(0, 1, 2, 3))));
-        EXPECT_NEAR(secondsUntil([&] { return !box.animatingSequence; }), 4 * stepSecondsByDifficulty[difficulty], 0.2f);
+        EXPECT_NEAR(secondsUntil([&] { return !box.animatingSequence; }), 4 * stepSecondsByDifficulty[difficulty],
+                    0.2f);
 
         for (const int id : box.simonSequence) box.AddToUserSequence(id);
         box.AddToUserSequence(0);

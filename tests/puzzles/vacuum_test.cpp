@@ -17,11 +17,13 @@ PuzzRoomBa& addLaundry(const LevelStage& stage) {
     const CatchGame arcade = addCatchGame(stage, byWall(0, 0, 0.5f), {0, 0, -3});
     arcade.game.coliderAlfombra = createObject("Carpet");
     const auto bay = [](int number) {
-        return LockBay{lockPlace(number), lockPlace(number) + kForward * 1.5f, {1.6f, 2.2f}, byWall(float(2 + number), 1.5f)};
+        return LockBay{
+            lockPlace(number), lockPlace(number) + kForward * 1.5f, {1.6f, 2.2f}, byWall(float(2 + number), 1.5f)};
     };
     PuzzRoomBa& locks = addVacuumLocks(stage, arcade, {bay(0), bay(1), bay(2)}, byWall(-2, 1.4f));
     for (auto* doors : {&locks.SpecialDoors, &locks.PlayerDoors}) {
-        while (doors->size() < 6) doors->emplace_back(addUsable({9, 1, 0}, Vec3(1), {.needs = eInventoryItems::SIEMPREBLOCK}));
+        while (doors->size() < 6)
+            doors->emplace_back(addUsable({9, 1, 0}, Vec3(1), {.needs = eInventoryItems::SIEMPREBLOCK}));
     }
     return locks;
 }
@@ -56,7 +58,7 @@ TEST_F(PuzzleTest, TheCatcherObeysTheArrowsBeforeTheKeysAndTheRideTakesMoreThanA
     EXPECT_NEAR(catcher->position().x, held, 0.01f);
     hands::release(Key::Right);
     stepSeconds(1.5f);
-    EXPECT_NEAR(catcher->position().x, -2.1f, 0.05f) << "at the field's edge";
+    EXPECT_NEAR(catcher->position().x, -2.2f, 0.05f) << "at the field's edge";
 
     game->Escapado();
     EXPECT_EQ(game->porcentaje, 0);

@@ -19,7 +19,8 @@ class HiveScene : public WorldTest {
 protected:
     static const Level& level() { return *findComponent<Level>(); }
     static bool isConnected(std::string_view from, std::string_view to) {
-        return findPath(level().marker(from).position, flat(level().marker(to).position)).status == PathStatus::Complete;
+        return findPath(level().marker(from).position, flat(level().marker(to).position)).status ==
+               PathStatus::Complete;
     }
 };
 
@@ -40,8 +41,8 @@ TEST_F(HiveScene, EachPassCardOpensOneMorePartToTheBoss) {
     GestorCables& cables = *findComponent<GestorCables>();
     const auto reach = [&] {
         stepSeconds(0.5f);
-        return std::array{isConnected("boss", "corridor"), isConnected("boss", "guard"), isConnected("boss", "pen-centre"),
-                          isConnected("boss", "clue")};
+        return std::array{isConnected("boss", "corridor"), isConnected("boss", "guard"),
+                          isConnected("boss", "pen-centre"), isConnected("boss", "clue")};
     };
     EXPECT_THAT(reach(), testing::ElementsAre(false, true, false, false));
     cables.PaseLv1();

@@ -139,7 +139,8 @@ void ControlPlayer::setCrouching(bool crouching) {
 }
 
 void ControlPlayer::ToggleCrouch(bool crouch) {
-    if (!crouch && !haveHeadRoomToStand()) return;
+    // A vacuum has no crouch button, but the key is still there.
+    if (!crouch && (soyRoomba || !haveHeadRoomToStand())) return;
     setCrouching(crouch);
     showCrouchPicture(crouch);
 }

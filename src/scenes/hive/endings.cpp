@@ -83,7 +83,10 @@ Cutscene hiveFallsScript(const Hive& hive, const Cast& cast) {
     seatParents(script, hive, 13.5f);
     script
         .shot(13.5f, {.from = bySofa(-0.45f, 1.15f, 2.2f),
-                      .to = bySofa(-0.45f, 1.5f, 2.55f), .lookAt = bySofa(-0.45f, 1.1f, 0), .panTo = bySofa(-0.45f, 1.35f, 0), .fieldOfView = 56})
+                      .to = bySofa(-0.45f, 1.5f, 2.55f),
+                      .lookAt = bySofa(-0.45f, 1.1f, 0),
+                      .panTo = bySofa(-0.45f, 1.35f, 0),
+                      .fieldOfView = 56})
         .hide(14.6f, hive.father.figure.trance)
         .hide(14.6f, hive.mother.figure.trance)
         .sound(14.6f, "Vanish")

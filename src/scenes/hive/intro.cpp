@@ -7,10 +7,9 @@ void addIntro(Hive& hive) {
     const auto inHall = [&](float x, float y, float z) { return hive.by("hall-centre", {x, y, z}); };
     Cutscene script(23);
     script
-        .shot(0, {.from = inHall(6.2f, 2.3f, -0.4f),
-                  .to = inHall(1, 3.4f, 0),
-                  .lookAt = inHall(9, 3, 0),
-                  .fieldOfView = 58})
+        .shot(
+            0,
+            {.from = inHall(6.2f, 2.3f, -0.4f), .to = inHall(1, 3.4f, 0), .lookAt = inHall(9, 3, 0), .fieldOfView = 58})
         .sound(1, "hypnofx")
         .shot(6.5f, {.from = hive.by("boss", {0.8f, 1.5f, 6}),
                      .to = hive.by("boss", {0.5f, 1, 2.8f}),

@@ -21,6 +21,8 @@ constexpr Vec2 kHalfField{2.7f, 3};
 constexpr float kCatcherY = -2.25f;
 constexpr float kCatcherSpeed = 5.5f;
 constexpr int kPathsToEachSide = 3;
+/// Wider than the catcher reaches, so that standing still loses more than it wins.
+constexpr float kLaneSpacing = 0.8f;
 constexpr int kPooledDrops = 6;
 constexpr char kDropTag[] = "Paquete";
 
@@ -42,7 +44,7 @@ void buildDrop(Object& drop) {
 Refs<TweenPath> addPaths(Object& parent) {
     Refs<TweenPath> paths;
     for (int lane = -kPathsToEachSide; lane <= kPathsToEachSide; ++lane) {
-        const float x = 0.7f * float(lane), sway = lane % 2 ? 0.4f : -0.4f;
+        const float x = kLaneSpacing * float(lane), sway = lane % 2 ? 0.4f : -0.4f;
         auto& path = parent.add<TweenPath>();
         path.pathName = "Fall" + std::to_string(lane + kPathsToEachSide);
         for (Vec2 node : {Vec2(0.6f * x, 3.3f), {0.8f * x + sway, 1.6f}, {x - sway, 0}, {x, -1.6f}, {x, -3.3f}}) {
@@ -72,14 +74,14 @@ Shapes backdropModel() {
 Dragger& addCatcher(Object& field, GestorMiniGame& game) {
     Object& catcher = field.addChild("Catcher", {0, kCatcherY, 0});
     Shapes look;
-    look.glow(0xd8dee2).box({0, 0, -0.1f}, {1.2f, 0.32f, 0.2f}, 0.09f);
+    look.glow(0xd8dee2).box({0, 0, -0.1f}, {1.1f, 0.32f, 0.2f}, 0.09f);
     look.glow(0x262a31).quad({0, 0.14f, -0.22f}, {0.9f, 0.08f}).sides(10).mirrored([&] {
         look.glow(0x262a31).disc({0.38f, -0.16f, -0.22f}, 0.09f);
         look.glow(0x0a8878).disc({0.14f, 0, -0.22f}, 0.055f);
     });
     addPart(catcher, "Look", look);
     catcher.add<Body2D>();
-    catcher.add<Collider2D>(Vec2(1.2f, 0.34f), false);
+    catcher.add<Collider2D>(Vec2(1, 0.34f), false);
     auto& animator = catcher.add<Animator>();
     animator.addState("Idle");
     animator.addState(Clip("Come", 0.25f).scale("Look", {{0, Vec3(1)}, {0.08f, {1.12f, 1.45f, 1}}, {0.25f, Vec3(1)}}));

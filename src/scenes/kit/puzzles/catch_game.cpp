@@ -113,7 +113,7 @@ CatchGame addCatchGame(const LevelStage& stage, const Placement& at, Vec3 rideSt
     const Wiring wiring;
     Object& cabinet = placeObject("Arcade", at);
     auto& game = cabinet.add<GestorMiniGame>();
-    game.mGameSet0 = {.veloDown = 4, .pointCapture = 15, .pointEscape = 3};
+    game.mGameSet0 = {.veloDown = 4, .pointCapture = 15, .pointEscape = 5};
     game.mGameSet1 = {.veloDown = 3.2f, .pointCapture = 10, .pointEscape = 5};
     game.mGameSet = game.mGameSet2 = {.veloDown = 2.4f, .pointCapture = 8, .pointEscape = 8};
     game.cvJuego = stage.player.hudCanvas;
