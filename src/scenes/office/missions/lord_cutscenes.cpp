@@ -53,6 +53,7 @@ void freeWorkers(const Office& office, Cutscene& script, float from) {
 void addEnding(const Office& office, Object& lord) {
     const auto byPanel = [&](float x, float y, float z) { return office.spot("lord-panel", {x, y, z}); };
     const Spot face(lord, kLordsFace);
+    const Vec3 floor = office.spot("secretary-stop.floor");
     const GestorIA& director = *office.stage.director;
 
     Cutscene script(25);
@@ -73,9 +74,9 @@ void addEnding(const Office& office, Object& lord) {
         .act(11.4f, lord, "roar")
         .sound(11.6f, "LordAlert")
         .act(14, lord, "cower", 0.6f)
-        .shot(16, {.from = office.spot("intro-camera", {0, 0, 0}),
-                   .to = office.spot("intro-camera", {0, 0.3f, 4.5f}),
-                   .lookAt = office.spot("secretary-stop.floor", kUp),
+        .shot(16, {.from = floor + Vec3(7.5f, 2.3f, 0),
+                   .to = floor + Vec3(3.6f, 2, 0.4f),
+                   .lookAt = floor + Vec3(-2, 0.8f, -1),
                    .fieldOfView = 62})
         .sound(17.2f, "PowerDown")
         .sound(20, "yeah1");
