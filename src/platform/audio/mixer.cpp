@@ -37,10 +37,14 @@ void Mixer::stopWhere(const std::function<bool(const Voice&)>& matches) {
     removeStopped();
 }
 
-void Mixer::fadeOutMusic(float duration) {
+void Mixer::fadeOutWhere(float duration, const std::function<bool(const Voice&)>& matches) {
     for (Voice& voice : voices_) {
-        if (voice.role == Voice::Role::Music) voice.fadePerSecond = -1 / duration;
+        if (matches(voice)) voice.fadePerSecond = -1 / duration;
     }
+}
+
+void Mixer::fadeOutMusic(float duration) {
+    fadeOutWhere(duration, [](const Voice& voice) { return voice.role == Voice::Role::Music; });
     playlistClip.clear();
 }
 

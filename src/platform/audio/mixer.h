@@ -40,6 +40,7 @@ public:
 
     void start(Voice voice);
     void stopWhere(const std::function<bool(const Voice&)>& matches);
+    void fadeOutWhere(float duration, const std::function<bool(const Voice&)>& matches);
     void fadeOutMusic(float duration);
     int countWhere(const std::function<bool(const Voice&)>& matches) const;
     int timesStarted(const Sound* sound) const;

@@ -12,14 +12,17 @@ void CutscenePlayer::play() {
 }
 
 void CutscenePlayer::stop() {
-    playing_ = false;
+    const bool isCutShort = std::exchange(playing_, false);
+    const size_t begunCues = std::exchange(nextCue_, 0);
     time_ = 0;
-    nextCue_ = 0;
     nextCameraCue_ = 0;
     releaseCamera();
     const auto stopped = std::exchange(showing_, nullptr);
     for (const Cutscene::Cue* cue : std::exchange(openCues_, {})) {
         if (cue->end) guarded(this, cue->end);
+    }
+    for (size_t i = 0; isCutShort && i < begunCues; ++i) {
+        if (const auto& interrupt = stopped->cues()[i].interrupt) guarded(this, interrupt);
     }
 }
 

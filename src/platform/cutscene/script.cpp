@@ -2,11 +2,13 @@
 
 #include "platform/animation/animator.h"
 #include "platform/animation/spline.h"
-#include "platform/audio.h"
+#include "platform/audio/mixer.h"
 #include "platform/cutscene/camera_rig.h"
 
 namespace vant {
 namespace {
+
+constexpr float kSoundFadeSeconds = 0.4f;
 
 constexpr float kTurnResponse = 9;  // A second.
 
@@ -123,7 +125,13 @@ Cutscene& Cutscene::showDuring(float from, float to, Ref<Object> object) {
 }
 
 Cutscene& Cutscene::sound(float at, std::string group, Ref<Object> source) {
-    return signal(at, [=] { source ? audio::playAt(group, source) : audio::play(group); });
+    const auto play = [=] { source ? audio::playAt(group, source) : audio::play(group); };
+    const auto fade = [=] {
+        mixer().fadeOutWhere(kSoundFadeSeconds, [&](const Voice& voice) {
+            return voice.role == Voice::Role::Group && !voice.loop && voice.sound->name == group && voice.place == source;
+        });
+    };
+    return add({.from = at, .to = at, .begin = play, .interrupt = fade});
 }
 
 Cutscene& Cutscene::during(float from, float to, std::function<void(float)> update) {

@@ -64,6 +64,8 @@ public:
         std::function<void(float share)> update;
         /// Runs at `to`, or when the cutscene is stopped before.
         std::function<void()> end;
+        /// Runs when the cutscene is stopped before its end, however long ago the cue began.
+        std::function<void()> interrupt;
     };
     struct CameraCue {
         float at = 0;
@@ -101,7 +103,7 @@ public:
     /// Hides it again also when the cutscene is stopped meanwhile.
     Cutscene& showDuring(float from, float to, Ref<Object> object);
 
-    /// A sound group, at an object or else everywhere.
+    /// A sound group, at an object or else everywhere. Unless it loops, it fades when the cutscene is cut short.
     Cutscene& sound(float at, std::string group, Ref<Object> source = {});
 
     /// Takes whatever Event::add takes: a lambda, or a target, its operation and arguments.

@@ -44,6 +44,11 @@ public:
     void remove(BodyState& body);
     /// Starts or ends its simulation, and catches up with its object's pose and its colliders.
     void refresh(BodyState& body);
+    /// The free bodies, each after those above it, because moving one drags along the objects of the bodies below it.
+    std::vector<BodyState*> freeBodiesParentsFirst() const;
+    /// Empty unless the last step moved the body and nothing else has since.
+    std::optional<Pose> poseBetweenSteps(const BodyState& body) const;
+    static BodyState& stateOf(const Body& body) { return *body.state_; }
 
     void add(Joint& joint);
     void remove(Joint& joint);

@@ -207,13 +207,17 @@ void PhysicsSystem::reviewContacts(btPersistentManifold& manifold) {
     }
 }
 
+std::vector<BodyState*> PhysicsSystem::freeBodiesParentsFirst() const {
+    std::vector<BodyState*> bodies = freeBodies_;
+    std::ranges::stable_sort(bodies, {}, depthOf);
+    return bodies;
+}
+
 void PhysicsSystem::moveObjects() {
-    // Parents first, because moving one drags along the objects of the bodies below it.
-    std::vector<std::pair<int, BodyState*>> bodies;
-    for (BodyState* body : freeBodies_) bodies.emplace_back(depthOf(body), body);
-    std::ranges::stable_sort(bodies, {}, &std::pair<int, BodyState*>::first);
-    for (const auto& [depth, body] : bodies) {
+    for (BodyState* body : freeBodiesParentsFirst()) {
         if (!body->rigid.isActive() && !body->mayHaveChanged) continue;
+        body->formerPose = fromBullet(body->objectPose);
+        body->lastMovedStep = step_;
         Object& object = body->body.object();
         object.setPose(fromBullet(body->rigid.getWorldTransform() * body->fromCenter()));
         body->objectPose = toBullet(object.pose());

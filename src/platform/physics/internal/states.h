@@ -75,6 +75,9 @@ struct BodyState {
 
     /// Where its object was last seen or put.
     btTransform objectPose = btTransform::getIdentity();
+    /// Where its object was before the last step that moved it, and that step's number.
+    Pose formerPose;
+    uint64_t lastMovedStep = 0;
     /// The same number for all the bodies of one ragdoll; 0 without joints.
     int jointGroup = 0;
     /// The walls, by id, that a limb was already stuck through when it went limp. They let it come back.

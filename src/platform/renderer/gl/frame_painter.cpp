@@ -1,6 +1,7 @@
 #include "platform/renderer/gl/frame_painter.h"
 
 #include "platform/device.h"
+#include "platform/physics/between_steps.h"
 #include "platform/renderer/gl/effect_passes.h"
 #include "platform/renderer/gl/surface_pass.h"
 #include "platform/renderer/stage.h"
@@ -60,6 +61,7 @@ DrawCounts FramePainter::counts() const { return parts_->device.counts; }
 
 void FramePainter::drawFrame(Texture& screen) {
     Parts& parts = *parts_;
+    const BodiesAsDrawn gliding;
     parts.device.beginFrame();
     parts.effects.beginFrame(screen);
     for (const Ref<Camera>& camera : runningCameras()) {

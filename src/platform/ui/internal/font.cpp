@@ -4,9 +4,12 @@
 #include FT_FREETYPE_H
 #include FT_MODULE_H
 
+#include <stb_truetype.h>
+
 #include <utility>
 
 #include "platform/renderer/texture.h"
+#include "platform/storage.h"
 
 namespace vant::ui {
 
@@ -19,8 +22,11 @@ constexpr int kPageSide = 1024;
 }  // namespace
 
 struct Font::Face {
+    std::string file;
     FT_Library library = nullptr;
     FT_Face face = nullptr;
+    /// The same file once more, because FreeType does not read the tables that hold its kerning.
+    stbtt_fontinfo pairs{};
 
     ~Face() { FT_Done_FreeType(library); }
 };
@@ -32,7 +38,11 @@ Font& Font::get(bool bold) {
 
 Font::Font(const char* fileName) : face_(std::make_unique<Face>()) {
     const std::string path = std::string(kFontFolder) + fileName;
-    if (FT_Init_FreeType(&face_->library) || FT_New_Face(face_->library, path.c_str(), 0, &face_->face)) {
+    face_->file = readFile(path).value_or("");
+    const auto* bytes = reinterpret_cast<const FT_Byte*>(face_->file.data());
+    if (FT_Init_FreeType(&face_->library) ||
+        FT_New_Memory_Face(face_->library, bytes, FT_Long(face_->file.size()), 0, &face_->face) ||
+        !stbtt_InitFont(&face_->pairs, bytes, 0)) {
         throw std::runtime_error("cannot read the font " + path);
     }
     FT_Set_Pixel_Sizes(face_->face, 0, kPixelsPerEm);
@@ -46,6 +56,16 @@ float Font::advance(char32_t code) {
     const auto [entry, isNew] = advances_.try_emplace(code, 0);
     if (const FT_Face face = face_->face; isNew && !FT_Load_Char(face, code, FT_LOAD_NO_SCALE)) {
         entry->second = float(face->glyph->advance.x) / face->units_per_EM;
+    }
+    return entry->second;
+}
+
+float Font::kerning(char32_t left, char32_t right) {
+    const auto [entry, isNew] = kernings_.try_emplace(uint64_t(left) << 32 | right, 0);
+    if (const FT_Face face = face_->face; isNew) {
+        const int units = stbtt_GetGlyphKernAdvance(&face_->pairs, int(FT_Get_Char_Index(face, left)),
+                                                    int(FT_Get_Char_Index(face, right)));
+        entry->second = float(units) / face->units_per_EM;
     }
     return entry->second;
 }

@@ -31,6 +31,8 @@ public:
     static Font& get(bool bold);
 
     float advance(char32_t code);
+    /// What is added to the advance of `left` when `right` follows it; mostly zero or less.
+    float kerning(char32_t left, char32_t right);
     const GlyphPicture& picture(char32_t code);
 
 private:
@@ -43,6 +45,7 @@ private:
 
     std::unique_ptr<Face> face_;
     std::unordered_map<char32_t, float> advances_;
+    std::unordered_map<uint64_t, float> kernings_;
     std::unordered_map<char32_t, GlyphPicture> pictures_;
     /// Glyphs fill the page in rows.
     TexturePtr page_;

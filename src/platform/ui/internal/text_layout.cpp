@@ -30,6 +30,13 @@ float advanceOf(const PlacedLetter& letter, const TextStyle& style) {
     return (Font::get(letter.bold).advance(letter.code) + style.letterSpacing) * letter.size;
 }
 
+/// How far a letter of a line is moved to suit the one before it.
+float kerningAt(std::span<const PlacedLetter> line, size_t index) {
+    if (index == 0 || line[index - 1].bold != line[index].bold) return 0;
+    const PlacedLetter &left = line[index - 1], &right = line[index];
+    return Font::get(right.bold).kerning(left.code, right.code) * std::min(left.size, right.size);
+}
+
 float heightOf(const Line& line, const TextStyle& style) { return line.size * Font::kLineHeight * style.lineSpacing; }
 
 Lines breakLines(std::span<PlacedLetter> rest, const TextStyle& style, float maxWidth) {
@@ -38,7 +45,7 @@ Lines breakLines(std::span<PlacedLetter> rest, const TextStyle& style, float max
         size_t length = 0, lastSpace = 0;
         for (float width = 0; length < rest.size() && rest[length].code != U'\n'; ++length) {
             if (rest[length].code == U' ') lastSpace = length;
-            width += advanceOf(rest[length], style);
+            width += kerningAt(rest, length) + advanceOf(rest[length], style);
             if (width <= maxWidth * kRoundingSlack || length == 0) continue;
             result.splitsWord |= lastSpace == 0;
             if (lastSpace > 0) length = lastSpace;
@@ -46,9 +53,9 @@ Lines breakLines(std::span<PlacedLetter> rest, const TextStyle& style, float max
         }
 
         Line line{.letters = rest.first(length), .size = rest[0].size};
-        for (const PlacedLetter& letter : line.letters) {
-            line.width += advanceOf(letter, style);
-            line.size = std::max(line.size, letter.size);
+        for (size_t i = 0; i < length; ++i) {
+            line.width += kerningAt(rest, i) + advanceOf(rest[i], style);
+            line.size = std::max(line.size, rest[i].size);
         }
         result.extent = {std::max(result.extent.x, line.width), result.extent.y + heightOf(line, style)};
         result.lines.push_back(line);
@@ -82,7 +89,8 @@ TextLayout layOutText(const std::string& text, const TextStyle& style, Vec2 box)
     for (const Line& line : lines.lines) {
         const float leading = heightOf(line, style) - line.size * Font::kLineHeight;
         Vec2 pen{(box.x - line.width) * style.alignment.x, top - leading / 2 - line.size * Font::kAscent};
-        for (PlacedLetter& letter : line.letters) {
+        for (size_t i = 0; PlacedLetter& letter : line.letters) {
+            pen.x += kerningAt(line.letters, i++);
             letter.position = pen;
             layout.letters.push_back(letter);
             pen.x += advanceOf(letter, style);

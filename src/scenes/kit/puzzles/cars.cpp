@@ -4,6 +4,7 @@
 #include "common/tags.h"
 #include "flow/game/GameGestor.h"
 #include "flow/level/CarGestion.h"
+#include "platform/physics/between_steps.h"
 #include "platform/cutscene/script.h"
 #include "platform/navigation/nav_obstacle.h"
 #include "platform/physics/body.h"
@@ -81,14 +82,15 @@ private:
     }
 
     void follow(float share) {
-        heading_ = slerp(heading_, lookRotation(flat(object().forward())), share);
-        const Vec3 roof = object().position() + kUp * 1.7f;
-        Vec3 place = object().position() + heading_ * kChaseView;
+        const Pose car = drawnPose(*object().get<Body>());
+        heading_ = slerp(heading_, lookRotation(flat(car.rotation * kForward)), share);
+        const Vec3 roof = car.position + kUp * 1.7f;
+        Vec3 place = car.position + heading_ * kChaseView;
         if (const auto wall = castLine(roof, place, kWalls, Triggers::Ignore))
             place = wall->point + wall->normal * 0.25f;
         Object& view = CamController::instance->object();
         view.setPosition(place);
-        view.lookAt(object().position() + heading_ * kChaseTarget);
+        view.lookAt(car.position + heading_ * kChaseTarget);
     }
 
     Quat heading_;
