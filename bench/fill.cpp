@@ -3,8 +3,8 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
-#include "platform/window.h"
-#include "timing.h"
+#include <cstdlib>
+#include <vector>
 
 namespace vant::bench {
 namespace {
@@ -30,15 +30,15 @@ void attachShader(GLuint program, GLenum kind, const char* source) {
     glAttachShader(program, shader);
 }
 
-void bindGreyTexture(GLenum unit) {
+GLuint makeGreyTexture() {
     constexpr int kSize = 256;
     const std::vector<uint32_t> pixels(kSize * kSize, 0x80808080);
     GLuint texture = 0;
     glGenTextures(1, &texture);
-    glActiveTexture(unit);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    return texture;
 }
 
 }  // namespace
@@ -47,33 +47,34 @@ bool hasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLA
 
 void finishDrawing() { glFinish(); }
 
-double measureFill() {
-    constexpr int kSamples = 200;
-    const Window window({.offscreen = !hasDisplay()});
+Fill::Fill() : program_(glCreateProgram()), textures_{makeGreyTexture(), makeGreyTexture()} {
+    attachShader(program_, GL_VERTEX_SHADER, kVertexShader);
+    attachShader(program_, GL_FRAGMENT_SHADER, kFragmentShader);
+    glLinkProgram(program_);
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "light"), 1);
+    // Neither this nor the game's frames are to wait for the screen.
     SDL_GL_SetSwapInterval(0);
-    const GLuint program = glCreateProgram();
-    attachShader(program, GL_VERTEX_SHADER, kVertexShader);
-    attachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
-    glLinkProgram(program);
-    glUseProgram(program);
-    glUniform1i(glGetUniformLocation(program, "light"), 1);
-    bindGreyTexture(GL_TEXTURE0);
-    bindGreyTexture(GL_TEXTURE1);
+}
+
+void Fill::draw() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindVertexArray(0);
+    glUseProgram(program_);
+    for (GLenum unit : {0, 1}) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, textures_[unit]);
+    }
+    for (GLenum capability : {GL_CULL_FACE, GL_DEPTH_TEST, GL_STENCIL_TEST}) glDisable(capability);
     // Without blending a driver may skip the first pass, which the second covers.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
-    std::vector<double> samples;
-    for (int i = 0; i < kSamples; ++i) {
-        samples.push_back(secondsOf([] {
-            glClear(GL_COLOR_BUFFER_BIT);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-            SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
-            glFinish();
-        }));
-    }
-    return median(samples);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
+    glFinish();
 }
 
 }  // namespace vant::bench

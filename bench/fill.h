@@ -2,9 +2,19 @@
 
 namespace vant::bench {
 
-/// The median seconds of two full-screen passes of texture times light map, finished and swapped: what this machine's
-/// graphics cost at the least. It opens a window of its own, so no other may be open.
-double measureFill();
+/// Two full-screen passes of texture times light map: what this machine's graphics cost at the least. It draws into
+/// the game's window, and goes with it.
+class Fill {
+public:
+    Fill();
+
+    /// Draws, swaps and finishes.
+    void draw() const;
+
+private:
+    unsigned program_;
+    unsigned textures_[2];
+};
 
 /// Waits until everything sent to the graphics device has been drawn.
 void finishDrawing();

@@ -4,16 +4,19 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <numeric>
+#include <thread>
 
 #include "common/preference_keys.h"
 #include "common/scene_names.h"
 #include "fill.h"
 #include "flow/game/GameGestor.h"
+#include "fresh_process.h"
+#include "frontend/menu/LoadMenu.h"
 #include "platform/physics.h"
 #include "platform/preferences.h"
 #include "platform/renderer.h"
 #include "platform/scene_loading.h"
+#include "platform/ui/button.h"
 #include "platform/window.h"
 #include "platform/world.h"
 #include "player/interaction/InteractionManagerScript.h"
@@ -26,56 +29,77 @@ namespace {
 
 constexpr int kHighestQuality = 2;
 constexpr int kHuntingDifficulty = 2;
+constexpr int kMenuFrames = 30;
 constexpr int kDrawnFrames = 1500;
+/// The fill is measured between the frames, so that both see the machine in the same state.
+constexpr int kFramesPerFill = 6;
 constexpr int kIdleObjects = 10000;
 constexpr double kFrameSeconds = 1.0 / 60;
 
 struct LevelChoice {
-    const char* scene;
+    std::string scene;
     int chapter;
 };
 
-void chooseInMenu(Window& window, LevelChoice level) {
+void chooseInMenu(Window& window, const LevelChoice& level) {
     prefs::setInt(prefKeys::Calidad, kHighestQuality);
     prefs::setInt(prefKeys::Edad, 1);
     prefs::setInt(prefKeys::Rated, 1);
     registerGameScenes();
     loadScene(sceneNames::MainMenu);
-    window.playFrames(60);
+    window.playFrames(kMenuFrames);
     prefs::setInt(prefKeys::Dificil, kHuntingDifficulty);
     prefs::setInt(prefKeys::nCapitulo, level.chapter);
 }
 
+/// VANTORKESH_BENCH_FRAMES asks for fewer, for a quick look.
+int drawnFrames() {
+    const char* wish = std::getenv("VANTORKESH_BENCH_FRAMES");
+    return wish ? std::max(std::atoi(wish), kFramesPerFill) : kDrawnFrames;
+}
+
+void drawFrame(Window& window) {
+    window.playFrames(1);
+    finishDrawing();
+}
+
 /// As the player waits for it: no frame of the loading screen is shorter than the frame rate allows.
-double load(Window& window, const char* scene) {
-    double seconds = 0;
-    for (const SceneLoad loading = loadSceneInBackground(scene); !loading.isDone();) {
-        seconds += std::max(kFrameSeconds, secondsOf([&] { window.playFrames(1), finishDrawing(); }));
-    }
-    return seconds;
+void measureLoad(Figures& figures, Window& window, const LevelChoice& level) {
+    Timings load;
+    load.measure([&] {
+        const Ref<LoadMenu> menu = findComponent<LoadMenu>();
+        level.scene == sceneNames::Christmas ? menu->QueEscena() : menu->NewGame();
+        while (currentSceneName() != level.scene) {
+            const auto due = std::chrono::steady_clock::now() + std::chrono::duration<double>(kFrameSeconds);
+            drawFrame(window);
+            std::this_thread::sleep_until(due);
+        }
+    });
+    figures["load_seconds"] = load.seconds[0];
 }
 
-void playUntilDayOne(Window& window) {
-    constexpr int kFramesPerStride = 60;
-    const auto hasControl = [] {
-        return GameGestor::Instance->jugadas > 0 &&
-               InteractionManagerScript::Instance->currentInteractionState == eInteractionState::FREE;
-    };
-    while (!hasControl()) window.playFrames(kFramesPerStride);
-}
-
-std::vector<double> playTour(const Tour& tour, int frames, const std::function<void()>& playFrame) {
-    std::vector<double> seconds;
-    for (int frame = 0; frame < frames; ++frame) {
-        tour.placePlayer(float(frame) / float(frames));
-        seconds.push_back(secondsOf(playFrame));
+void skipToDayOne() {
+    constexpr float kStrideSeconds = 0.2f;
+    constexpr float kLongestOpening = 120;
+    GameGestor& game = *GameGestor::Instance;
+    while (game.jugadas == 0 || game.enCinematica ||
+           InteractionManagerScript::Instance->currentInteractionState != eInteractionState::FREE) {
+        if (timeInScene() > kLongestOpening) throw std::runtime_error("the first day never began");
+        if (game.botonSkip->isActive()) game.botonSkip->get<Button>()->clicked();
+        world().step(kStrideSeconds);
     }
-    return seconds;
 }
 
 double undrawnFrameSeconds(const Tour& tour) {
-    const std::vector<double> frames = playTour(tour, int(tour.seconds() / kFrameSeconds), [] { world().step(); });
-    return std::accumulate(frames.begin(), frames.end(), 0.0) / double(frames.size());
+    const int frames = int(tour.seconds() / kFrameSeconds);
+    Timings whole;
+    whole.measure([&] {
+        for (int frame = 0; frame < frames; ++frame) {
+            tour.placePlayer(float(frame) / float(frames));
+            world().step();
+        }
+    });
+    return whole.processorSeconds[0] / frames;
 }
 
 /// Things that lie about far below the level: drawn when seen, solid when touched, and with a component that does
@@ -100,44 +124,56 @@ double peakMegabytes() {
     return kilobytes / 1024;
 }
 
-void measureDrawn(benchmark::UserCounters& counters, LevelChoice level) {
-    const double fill = measureFill();
+void measureDrawn(Figures& figures, const LevelChoice& level) {
     Window window({.title = "Vantorkesh benchmark", .offscreen = !hasDisplay()});
     chooseInMenu(window, level);
-    counters["load_seconds"] = load(window, level.scene);
-    playUntilDayOne(window);
+    measureLoad(figures, window, level);
+    skipToDayOne();
 
+    const Tour tour;
+    const Fill fill;
+    Timings frames, fills;
     int mostCalls = 0;
-    const std::vector<double> frames = playTour(Tour(), kDrawnFrames, [&] {
-        window.playFrames(1);
-        finishDrawing();
+    for (int frame = 0, count = drawnFrames(); frame < count; ++frame) {
+        tour.placePlayer(float(frame) / float(count));
+        frames.measure([&] { drawFrame(window); });
         mostCalls = std::max(mostCalls, window.drawCounts().calls);
-    });
-    counters["frame_ms"] = median(frames) * 1000;
-    counters["frame_over_fill"] = median(frames) / fill;
-    counters["worst_over_median"] = percentile(frames, 0.99) / median(frames);
-    counters["draw_calls"] = mostCalls;
-    counters["peak_megabytes"] = peakMegabytes();
+        if (frame % kFramesPerFill == 0) fills.measure([&] { fill.draw(); });
+    }
+    figures["rooms"] = tour.rooms();
+    figures["frame_ms"] = median(frames.seconds) * 1000;
+    figures["frame_over_fill"] = median(frames.seconds) / median(fills.seconds);
+    figures["work_over_fill"] = median(frames.processorSeconds) / median(fills.processorSeconds);
+    figures["worst_over_median"] = percentile(frames.seconds, 0.99) / median(frames.seconds);
+    figures["worst_work_over_median"] = percentile(frames.processorSeconds, 0.99) / median(frames.processorSeconds);
+    figures["draw_calls"] = mostCalls;
+    figures["peak_megabytes"] = peakMegabytes();
 }
 
-void measureUndrawn(benchmark::UserCounters& counters) {
+void measureUndrawn(Figures& figures) {
     const Tour tour;
     const double frame = undrawnFrameSeconds(tour);
-    counters["times_real_time"] = kFrameSeconds / frame;
+    figures["times_real_time"] = kFrameSeconds / frame;
     addIdleObjects();
-    counters["idle_growth"] = undrawnFrameSeconds(tour) / frame;
+    figures["idle_growth"] = undrawnFrameSeconds(tour) / frame;
 }
 
-void tourLevel(benchmark::State& state, LevelChoice level) {
+Figures measure(const LevelChoice& level, const std::filesystem::path& dataFolder) {
+    const World world({.dataFolder = dataFolder});
+    Figures figures;
+    measureDrawn(figures, level);
+    measureUndrawn(figures);
+    return figures;
+}
+
+void tourLevel(benchmark::State& state, const LevelChoice& level) {
     const auto dataFolder = std::filesystem::temp_directory_path() / fmt::format("vantorkesh-bench-{}", getpid());
     for (auto _ : state) {
-        // Forgets the peak of the level before.
-        std::ofstream("/proc/self/clear_refs") << 5;
-        const World world({.dataFolder = dataFolder});
-        measureDrawn(state.counters, level);
-        measureUndrawn(state.counters);
+        const Figures figures = inFreshProcess([&] { return measure(level, dataFolder); });
+        std::filesystem::remove_all(dataFolder);
+        state.counters.insert(figures.begin(), figures.end());
+        if (figures.empty()) state.SkipWithError("the tour failed");
     }
-    std::filesystem::remove_all(dataFolder);
 }
 
 BENCHMARK_CAPTURE(tourLevel, Office, LevelChoice{sceneNames::Escena, 0})->Iterations(1)->Unit(benchmark::kSecond);

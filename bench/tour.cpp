@@ -2,40 +2,67 @@
 
 #include "common/layers.h"
 #include "common/tags.h"
-#include "platform/level.h"
+#include "flow/game/GameGestor.h"
+#include "platform/level/level_data.h"
 #include "platform/navigation.h"
 #include "player/camera/CamController.h"
 #include "player/core/TarniPlayer.h"
 
 namespace vant::bench {
+namespace {
 
-Tour::Tour() {
-    Vec3 from = TarniPlayer::Instance->piesPlayer->position();
-    for (const Marker& marker : findComponent<Level>()->allMarkers()) {
-        if (marker.name.find("waypoint") == std::string::npos) continue;
-        const NavPath path = findPath(std::exchange(from, marker.position), marker.position);
-        if (path.status != PathStatus::Complete) continue;
-        for (size_t i = 1; i < path.corners.size(); ++i) legs_.push_back({path.corners[i - 1], path.corners[i]});
-        length_ += path.length();
-    }
-    if (legs_.empty()) throw std::runtime_error("the level has no waypoints to tour");
+constexpr float kWalkingSpeed = 4;
+constexpr float kLookRoundSeconds = 3;
+
+/// The ground nearest to its middle. Empty for a room that nobody can stand in.
+std::optional<Vec3> standingPlaceIn(const LevelRoom& room) {
+    const Vec3 middle(room.bounds.center().x, room.bounds.min.y + 1, room.bounds.center().z);
+    const std::optional<NavPoint> ground = nearestNavPoint(middle, length(room.bounds.size()) / 2);
+    if (!ground || !room.bounds.contains(ground->position + kUp * 0.5f)) return {};
+    return ground->position;
 }
 
-float Tour::seconds() const {
-    constexpr float kWalkingSpeed = 4;
-    return length_ / kWalkingSpeed;
+}  // namespace
+
+Tour::Tour() {
+    const Level& level = *findComponent<Level>();
+    Vec3 from = TarniPlayer::Instance->piesPlayer->position();
+    for (const LevelRoom& room : level.data().rooms) {
+        const std::optional<Vec3> place = standingPlaceIn(room);
+        if (!place) continue;
+        // Where no way leads there, as to another storey, he is simply put there.
+        const NavPath path = findPath(std::exchange(from, *place), *place);
+        for (size_t i = 1; path.status == PathStatus::Complete && i < path.corners.size(); ++i) {
+            const Vec3 start = path.corners[i - 1], end = path.corners[i];
+            const float yaw = degrees(std::atan2(end.x - start.x, end.z - start.z));
+            add({start, end, yaw, 0, distance(start, end) / kWalkingSpeed});
+        }
+        add({*place, *place, 0, 360, kLookRoundSeconds});
+        ++rooms_;
+    }
+    if (legs_.empty()) throw std::runtime_error("the level has no room to tour");
+}
+
+void Tour::add(const Leg& leg) {
+    legs_.push_back(leg);
+    seconds_ += leg.seconds;
 }
 
 void Tour::placePlayer(float share) const {
-    float left = share * length_;
+    const GameGestor& game = *GameGestor::Instance;
+    if (game.enemigoSucces || game.enCinematica || game.gameOver) {
+        throw std::runtime_error("a catch or a cutscene has cut the tour off");
+    }
+    float left = share * seconds_;
     auto leg = legs_.begin();
-    for (; leg + 1 != legs_.end() && left > distance(leg->from, leg->to); ++leg) left -= distance(leg->from, leg->to);
+    for (; leg + 1 != legs_.end() && left > leg->seconds; ++leg) left -= leg->seconds;
+    const float done = inverseLerp(0, leg->seconds, left);
 
     Object& player = TarniPlayer::Instance->object();
-    player.translate(moveTowards(leg->from, leg->to, left) - TarniPlayer::Instance->piesPlayer->position());
+    player.translate(lerp(leg->from, leg->to, done) - TarniPlayer::Instance->piesPlayer->position());
     player.setLayer(layers::Hidden);
     player.tag = tags::Untagged;
-    CamController::instance->rotationX = toEuler(lookRotation(flat(leg->to - leg->from))).y;
+    CamController::instance->rotationX = leg->yaw + leg->turn * done;
 }
 
 }  // namespace vant::bench

@@ -8,12 +8,15 @@
 
 namespace vant {
 
+/// Slow work that fills a cache. It runs on a thread of its own, so it must leave the world alone.
+using Preparation = std::function<void()>;
+
 struct SceneDefinition {
     std::string name;
     /// Creates and wires the scene's objects. They wake when it returns.
     std::function<void()> build;
-    /// Slow work that fills caches before the build. A background load does one piece per frame.
-    std::vector<std::function<void()>> preparations;
+    /// Asked when the load is. They all start at once, and are done before the build.
+    std::function<std::vector<Preparation>()> preparations;
 };
 
 void registerScene(SceneDefinition scene);

@@ -6,6 +6,7 @@
 #include "frontend/store/LeaderboardManager.h"
 #include "frontend/store/RateCode.h"
 #include "platform/storage.h"
+#include "support/mutations.h"
 
 namespace vant {
 namespace {
@@ -87,6 +88,21 @@ TEST_F(SavedProgress, ARecordThatMakesNoSenseChangesNothingAndIsKeptAside) {
         EXPECT_EQ(recordIn(file()), R"({"level":4,"score":0,"unlocked":0})");
         EXPECT_TRUE(recordIn(aside) == record);
         std::filesystem::remove(aside);
+    }
+    EXPECT_TRUE(wasLogged(LogLevel::Warning, "Error procesando datos: "));
+}
+
+TEST_F(SavedProgress, AMutatedFileNeverCrashesTheReaderOrLowersTheDevice) {
+    prefs::setInt(prefKeys::currentLevel, 4);
+    prefs::setInt(prefKeys::bestScore, 70);
+    open();
+    report();
+    for (const std::string& mutated : mutationsOf(*readFile(file()), 200)) {
+        std::ofstream(file()) << mutated;
+        LeaderboardManager::Instance->LoadGameData();
+        stepFrames(3);
+        ASSERT_GE(prefs::getInt(prefKeys::currentLevel), 4) << mutated;
+        ASSERT_GE(prefs::getInt(prefKeys::bestScore), 70) << mutated;
     }
     EXPECT_TRUE(wasLogged(LogLevel::Warning, "Error procesando datos: "));
 }

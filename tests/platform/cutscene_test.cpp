@@ -1,6 +1,7 @@
 #include "platform/cutscene.h"
 
 #include "platform/animation.h"
+#include "platform/audio.h"
 #include "platform/renderer/camera.h"
 #include "support/world_test.h"
 
@@ -113,6 +114,23 @@ TEST_F(CutsceneTest, TheRigBlendsToTheHighestPriorityAndTremblesByTheNoise) {
     EXPECT_TRUE(stepUntil([&] { return angleBetween(eye.forward(), kForward) > 2; }, 2));
     rig.enabled = false;
     EXPECT_EQ(eye.position(), Vec3(0, 2, 0));
+}
+
+TEST_F(CutsceneTest, ItsSoundsFadeWhenItIsCutShortAndRingOnAfterItsEnd) {
+    player.cutscene = Cutscene(1).sound(0, "MachineWork").sound(0, "PowerDown", actor).sound(0.9f, "ElevatorRide");
+    audio::play("ElevatorRide");
+    player.play();
+    stepSeconds(0.5f);
+    player.stop();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(audio::isPlaying("MachineWork") || audio::isPlaying("PowerDown"));
+    EXPECT_TRUE(audio::isPlaying("ElevatorRide"));
+
+    player.play();
+    stepSeconds(1.1f);
+    player.stop();
+    stepSeconds(1);
+    EXPECT_TRUE(audio::isPlaying("MachineWork") && audio::isPlaying("PowerDown"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "drawing_fixture.h"
+#include "platform/physics.h"
 
 namespace vant {
 namespace {
@@ -123,6 +124,43 @@ TEST_F(Renderers, AFlatDrawingInTheWorldIsHiddenByWhatStandsBeforeIt) {
     setAmbientLight(LightProbe::uniform(Vec3(0.4f)));
     sign.lit = true;
     EXPECT_THAT(at({1, 0, 4}), IsColor(Color{0, 0.4f, 0}));
+}
+
+TEST_F(Renderers, FlatThingsShareACallUnlessSomethingLiesBetweenThem) {
+    paintingOverlay().add([white = makeTexture(Image(1, 1, colors::white))](FlatDrawing& drawing) {
+        for (const float x : {0, 40, 80}) {
+            drawing.addRect({}, {{x, 0}, {32, 32}}, colors::red);
+            drawing.addRect({white}, {{x, 0}, {16, 32}}, colors::green);
+        }
+        drawing.addRect({}, {{0, 0}, {8, 32}}, colors::blue);
+    });
+    EXPECT_EQ(counts().calls, 3);
+    EXPECT_THAT(at(4.0f / kSide, 0.1f), IsColor(colors::blue));
+    EXPECT_THAT(at(88.0f / kSide, 0.1f), IsColor(colors::green));
+    EXPECT_THAT(at(104.0f / kSide, 0.1f), IsColor(colors::red));
+}
+
+TEST_F(Renderers, AFlyingBodyIsDrawnAtAnEvenPaceAndStaysWhereItIs) {
+    Object& ball = createObject("Ball", {0, 0, 5});
+    ball.add<SphereCollider>();
+    Body& body = ball.add<Body>();
+    body.useGravity = false;
+    body.setVelocity(kRight * 3.0f);
+    stepFrames(3);
+    std::vector<float> drawn;
+    paintingOverlay().add([&](FlatDrawing&) { drawn.push_back(ball.position().x); });
+    for (int frame = 0; frame < 8; ++frame) {
+        stepFrames();
+        const Vec3 simulated = ball.position();
+        screen.capture();
+        EXPECT_EQ(ball.position(), simulated);
+    }
+    ASSERT_EQ(drawn.size(), 8u);
+    for (size_t i = 1; i < drawn.size(); ++i) EXPECT_NEAR(drawn[i] - drawn[i - 1], 3.0f / 60, 1e-3f);
+
+    ball.setPosition({-2, 0, 5});
+    screen.capture();
+    EXPECT_EQ(drawn.back(), -2);
 }
 
 }  // namespace

@@ -134,8 +134,12 @@ TEST_F(SceneModel, TheOldSceneEndsWholeBeforeTheNewOneWakesAndKeptObjectsStay) {
         EXPECT_TRUE(other);
         createObject("left behind");
     };
-    int prepared = 0;
-    registerScene({"next", [&] { spy("new").enabled = false; }, {[&] { ++prepared; }, [&] { ++prepared; }}});
+    std::atomic<int> prepared = 0;
+    const auto build = [&] {
+        EXPECT_EQ(prepared, 2);
+        spy("new").enabled = false;
+    };
+    registerScene({"next", build, [&] { return std::vector<Preparation>(2, [&] { ++prepared; }); }});
 
     const SceneLoad load = loadSceneInBackground("next");
     std::vector<float> progress;
@@ -147,7 +151,6 @@ TEST_F(SceneModel, TheOldSceneEndsWholeBeforeTheNewOneWakesAndKeptObjectsStay) {
     }));
     EXPECT_TRUE(std::ranges::is_sorted(progress));
     EXPECT_FLOAT_EQ(progress.back(), 0.9f);
-    EXPECT_EQ(prepared, 2);
     EXPECT_THAT(trace, ElementsAre("first.disable", "second.disable", "first.destroy", "second.destroy", "new.wake"));
     EXPECT_TRUE(kept);
     EXPECT_FALSE(findObject("left behind"));

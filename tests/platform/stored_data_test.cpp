@@ -11,6 +11,7 @@
 #include "platform/preferences.h"
 #include "platform/scene_loading.h"
 #include "platform/storage.h"
+#include "support/mutations.h"
 #include "support/world_test.h"
 
 namespace vant {
@@ -67,10 +68,7 @@ TEST_F(Preferences, ACorruptFileIsSetAsideAndNeverOverwritten) {
 
 TEST_F(Preferences, MutatedFilesNeverCrashTheReader) {
     const std::string sound = R"({"day":3,"volume":0.5,"name":"a\u00f1","big":1e300,"odd":[1,{"x":null}]})";
-    Random random(5);
-    for (int i = 0; i < 300; ++i) {
-        std::string mutated = sound;
-        mutated[size_t(random.integer(0, int(sound.size())))] = char(random.next());
+    for (const std::string& mutated : mutationsOf(sound, 300)) {
         restartWith(mutated);
         EXPECT_TRUE(std::isfinite(prefs::getFloat("big") + prefs::getFloat("volume")));
     }

@@ -41,6 +41,14 @@ TEST_F(UiTextTest, TagsNest) {
     EXPECT_FALSE(letters[3].color);
 }
 
+TEST_F(UiTextTest, PairsAreKerned) {
+    const auto width = [](const char* text) { return ui::layOutText(text, {}, {}).extent.x; };
+    EXPECT_LT(width("To"), width("T") + width("o") - 1);
+    EXPECT_NEAR(width("HH"), 2 * width("H"), 0.01f);
+    EXPECT_NEAR(ui::layOutText("To", {}, {}).letters[1].position.x - ui::layOutText("To", {}, {}).letters[0].position.x,
+                width("To") - width("o"), 0.01f);
+}
+
 TEST_F(UiTextTest, TextWrapsAtSpacesOrShrinksToItsBox) {
     const float width = ui::layOutText("one two", {}, {}).extent.x;
     EXPECT_EQ(linesOf(ui::layOutText("one two one\nx", {}, {width, 0})), "one two|one|x");

@@ -128,7 +128,8 @@ Cutscene& Cutscene::sound(float at, std::string group, Ref<Object> source) {
     const auto play = [=] { source ? audio::playAt(group, source) : audio::play(group); };
     const auto fade = [=] {
         mixer().fadeOutWhere(kSoundFadeSeconds, [&](const Voice& voice) {
-            return voice.role == Voice::Role::Group && !voice.loop && voice.sound->name == group && voice.place == source;
+            return voice.role == Voice::Role::Group && !voice.loop && voice.sound->name == group &&
+                   voice.place == source;
         });
     };
     return add({.from = at, .to = at, .begin = play, .interrupt = fade});

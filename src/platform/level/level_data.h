@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "platform/level.h"
 #include "platform/renderer/occluder.h"
 #include "platform/renderer/texture.h"
@@ -66,6 +68,7 @@ struct LevelData {
 
 std::string encodeLevel(const LevelData& level);
 std::optional<LevelData> decodeLevel(std::string_view bytes);
+std::optional<LevelData> decodeLevelFile(const std::filesystem::path& path);
 std::string encodeRoomLights(const std::vector<RoomLight>& lights);
 std::optional<std::vector<RoomLight>> decodeRoomLights(std::string_view bytes);
 

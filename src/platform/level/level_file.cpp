@@ -1,4 +1,5 @@
-#include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "platform/level/level_data.h"
 #include "platform/renderer/mesh.h"
@@ -22,7 +23,7 @@ public:
     struct Damaged {};
 
     Archive() = default;
-    explicit Archive(std::string_view bytes) : unread_(bytes), isReading_(true) {}
+    Archive(std::istream& source, size_t size) : source_(&source), unread_(size), isReading_(true) {}
 
     std::string written;
 
@@ -38,9 +39,8 @@ private:
             written.append(static_cast<const char*>(data), count);
             return;
         }
-        if (count > unread_.size()) throw Damaged();
-        std::memcpy(data, unread_.data(), count);
-        unread_.remove_prefix(count);
+        if (count > unread_ || !source_->read(static_cast<char*>(data), std::streamsize(count))) throw Damaged();
+        unread_ -= count;
     }
 
     void pass(Plain auto& value) { raw(&value, sizeof value); }
@@ -49,7 +49,7 @@ private:
     requires(!Plain<List>) void pass(List& list) {
         uint32_t count = uint32_t(list.size());
         pass(count);
-        if (isReading_ && count > unread_.size()) throw Damaged();
+        if (isReading_ && count > unread_) throw Damaged();
         list.resize(count);
         if constexpr (Plain<typename List::value_type>) {
             raw(list.data(), count * sizeof list[0]);
@@ -69,7 +69,7 @@ private:
         Image image = isReading_ ? Image() : texture->image();
         uint32_t width = image.width(), height = image.height();
         (*this)(width, height);
-        if (isReading_ && uint64_t(width) * height > unread_.size()) throw Damaged();
+        if (isReading_ && uint64_t(width) * height > unread_) throw Damaged();
         if (isReading_) image = Image(int(width), int(height));
         raw(image.bytes().data(), image.bytes().size());
         if (isReading_) texture = makeTexture(std::move(image), options);
@@ -87,7 +87,8 @@ private:
         pass(it.textureSheet, kTextureSheet);
     }
 
-    std::string_view unread_;
+    std::istream* source_ = nullptr;
+    size_t unread_ = 0;
     bool isReading_ = false;
 };
 
@@ -100,8 +101,8 @@ std::string encode(T value) {
 }
 
 template <class T>
-std::optional<T> decode(std::string_view bytes) try {
-    Archive archive(bytes);
+std::optional<T> decode(std::istream&& source, size_t size) try {
+    Archive archive(source, size);
     uint32_t signature = 0;
     archive(signature);
     if (signature != kSignature) return {};
@@ -112,10 +113,20 @@ std::optional<T> decode(std::string_view bytes) try {
     return {};
 }
 
+template <class T>
+std::optional<T> decode(std::string_view bytes) {
+    return decode<T>(std::istringstream(std::string(bytes)), bytes.size());
+}
+
 }  // namespace
 
 std::string encodeLevel(const LevelData& level) { return encode(level); }
 std::optional<LevelData> decodeLevel(std::string_view bytes) { return decode<LevelData>(bytes); }
+std::optional<LevelData> decodeLevelFile(const std::filesystem::path& path) {
+    std::error_code failure;
+    const size_t size = std::filesystem::file_size(path, failure);
+    return decode<LevelData>(std::ifstream(path, std::ios::binary), failure ? 0 : size);
+}
 std::string encodeRoomLights(const std::vector<RoomLight>& lights) { return encode(lights); }
 std::optional<std::vector<RoomLight>> decodeRoomLights(std::string_view bytes) {
     return decode<std::vector<RoomLight>>(bytes);

@@ -1,12 +1,10 @@
-#include "platform/assets.h"
+#include "platform/level/level_cache.h"
 #include "platform/level/level_data.h"
 #include "platform/localization.h"
 #include "platform/materials.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/physics/collider.h"
 #include "platform/renderer/mesh_renderer.h"
-#include "platform/statements.h"
-#include "platform/storage.h"
 #include "platform/ui/text_3d.h"
 
 namespace vant {
@@ -18,16 +16,6 @@ using Materials = std::map<std::string, MaterialPtr>;
 constexpr float kLetterShare = 0.75f;
 /// The usual width of a letter, as a share of the text's size.
 constexpr float kLetterWidth = 0.68f;
-
-std::shared_ptr<const LevelData> readLevel(std::string_view name) {
-    static std::map<std::string, std::shared_ptr<const LevelData>> loaded;
-    std::shared_ptr<const LevelData>& data = loaded[std::string(name)];
-    if (data) return data;
-    const std::filesystem::path path = generatedAsset(fmt::format("levels/{}.level", name));
-    std::optional<LevelData> decoded = decodeLevel(readFile(path).value_or(""));
-    if (!decoded) throw ContentError(fmt::format("{}: missing or damaged; build \"level-{}\"", path.string(), name));
-    return data = std::make_shared<const LevelData>(std::move(*decoded));
-}
 
 void addMeshes(Object& parent, const LevelRoom& room, int lightMapIndex, Materials& known) {
     for (const LevelChunk& chunk : room.chunks) {

@@ -1,5 +1,7 @@
 #include "platform/materials.h"
 
+#include <fstream>
+
 #include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/materials/painter.h"
@@ -33,23 +35,37 @@ MaterialRecipe::MaterialRecipe(const Statement& header)
     : seeThrough(header.flag("see-through")),
       cutout(header.flag("cutout")),
       stretches(header.flag("stretches")),
+      name_(header[0].text()),
       strokes_(header.children),
       side_(header.option("side", "256").count(1024)) {
     if (const auto metres = header.option("size")) size = metres->positive();
 }
 
-const TexturePtr& MaterialRecipe::texture() const {
-    if (texture_) return texture_;
-    const Painting painting = paint(strokes_, side_);
+Image MaterialRecipe::paint() const {
+    const Painting painting = vant::paint(strokes_, side_);
     Image image(side_, side_);
     for (int i = 0; i < side_ * side_; ++i) image.setPixel(i % side_, i / side_, painting.pixels[i]);
-    averageColor_ = painting.averageColor();
+    return image;
+}
+
+std::filesystem::path MaterialRecipe::pixelFile() const { return generatedAsset("materials/" + name_ + ".rgba"); }
+
+const TexturePtr& MaterialRecipe::texture() const {
+    if (texture_) return texture_;
+    Image image(side_, side_);
+    const std::span<uint8_t> bytes = image.bytes();
+    if (!std::ifstream(pixelFile(), std::ios::binary).read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes))) {
+        throw ContentError(pixelFile().string() + ": missing or damaged; build \"materials\"");
+    }
     return texture_ = makeTexture(std::move(image), {.repeats = size.has_value()});
 }
 
 Vec3 MaterialRecipe::averageColor() const {
-    texture();
-    return averageColor_;
+    if (averageColor_) return *averageColor_;
+    const Image& image = texture()->image();
+    Vec3 sum{0};
+    for (int i = 0; i < side_ * side_; ++i) sum += image.pixel(i % side_, i / side_).rgb();
+    return averageColor_.emplace(sum / float(side_ * side_));
 }
 
 const MaterialRecipe* findMaterialRecipe(std::string_view name) {

@@ -234,12 +234,6 @@ private:
 
 }  // namespace
 
-Vec3 Painting::averageColor() const {
-    Vec3 sum{0};
-    for (const Color& pixel : pixels) sum += glm::clamp(pixel.rgb(), 0.0f, 1.0f);
-    return sum / float(pixels.size());
-}
-
 Painting paint(const std::vector<Statement>& strokes, int side) {
     Painter painter(side);
     for (const Statement& stroke : strokes) painter.apply(stroke);

@@ -8,8 +8,6 @@ namespace vant {
 struct Painting {
     int side = 1;
     std::vector<Color> pixels{colors::white};
-
-    Vec3 averageColor() const;
 };
 
 /// Carries out the strokes of a material's recipe, in order, on a white square. Patterns repeat without a seam.

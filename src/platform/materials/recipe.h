@@ -1,11 +1,12 @@
 #pragma once
 
 #include "platform/renderer/forward.h"
+#include "platform/renderer/image.h"
 #include "platform/statements.h"
 
 namespace vant {
 
-/// One entry of the material library. It is painted when it is first asked for its texture or colour.
+/// One entry of the material library. The build paints it, and its texture is read when first asked for.
 class MaterialRecipe {
 public:
     explicit MaterialRecipe(const Statement& header);
@@ -17,14 +18,19 @@ public:
     /// It is only a grain, which a level may stretch over a piece of furniture.
     bool stretches = false;
 
+    Image paint() const;
+    /// Where the build leaves the bytes of that image.
+    std::filesystem::path pixelFile() const;
+
     const TexturePtr& texture() const;
     Vec3 averageColor() const;
 
 private:
+    std::string name_;
     std::vector<Statement> strokes_;
     int side_;
     mutable TexturePtr texture_;
-    mutable Vec3 averageColor_;
+    mutable std::optional<Vec3> averageColor_;
 };
 
 /// Null when the library has none of that name.

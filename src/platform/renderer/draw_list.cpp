@@ -1,5 +1,6 @@
 #include "platform/renderer/draw_list.h"
 
+#include "platform/renderer/flat_order.h"
 #include "platform/renderer/stage.h"
 #include "platform/scene/object.h"
 
@@ -92,7 +93,7 @@ void DrawList::add(DrawItem item, std::span<const MaterialPtr> materials) {
 void DrawList::addFlat(DrawItem item, const FlatDrawing& drawing, FlatLook look) {
     item.lights = lightsOn(item);
     const std::vector<FlatBrush>& brushes = drawing.brushes();
-    for (size_t i = 0; i < brushes.size(); ++i) addSubMesh(item, int(i), materialFor(brushes[i], look));
+    for (const int run : orderOfRuns(drawing)) addSubMesh(item, run, materialFor(brushes[run], look));
 }
 
 void DrawList::addInstances(const Instances& instances) {

@@ -9,8 +9,8 @@ namespace vant {
 namespace {
 
 constexpr float kProgressWhenReady = 0.9f;
-/// Even a load with nothing to prepare lasts long enough for a loading screen to be seen rather than flash.
-constexpr size_t kFewestBackgroundFrames = 24;
+/// Long enough for a loading screen to be seen rather than flash. Always as many, so that a run repeats exactly.
+constexpr size_t kBackgroundFrames = 24;
 
 const SceneDefinition* findScene(std::string_view name) {
     const auto& catalog = sceneLoader().catalog;
@@ -28,11 +28,6 @@ void attempt(const SceneDefinition& scene, const std::function<void()>& work) {
 
 }  // namespace
 
-size_t SceneSwitcher::Pending::framesNeeded() const {
-    // The frames that only show the loading screen come first, so that it is up before the slow ones.
-    return inBackground ? kFewestBackgroundFrames + scene.preparations.size() : 0;
-}
-
 SceneLoad SceneSwitcher::request(std::string_view name, bool inBackground) {
     SceneLoad load;
     const SceneDefinition* scene = findScene(name);
@@ -40,25 +35,30 @@ SceneLoad SceneSwitcher::request(std::string_view name, bool inBackground) {
         logError("There is no scene named '{}'", name);
         return load;
     }
-    pending_ = Pending{*scene, inBackground};
+    pending_ = Pending{*scene, inBackground ? kBackgroundFrames : 0};
+    for (Preparation& work : scene->preparations ? scene->preparations() : std::vector<Preparation>()) {
+        pending_->preparations.push_back(std::async(std::launch::async, std::move(work)));
+    }
     load.id_ = ++requests_;
     return load;
 }
 
 float SceneSwitcher::progressOf(uint64_t load) const {
     if (!pending_ || load != requests_) return 1;
-    return kProgressWhenReady * inverseLerp(0, float(pending_->framesNeeded()), float(pending_->framesSpent));
+    return kProgressWhenReady * inverseLerp(0, float(pending_->framesNeeded), float(pending_->framesSpent));
 }
 
 void SceneSwitcher::advance() {
     if (!pending_) return;
-    const SceneDefinition& scene = pending_->scene;
-    if (pending_->framesSpent < pending_->framesNeeded()) {
-        if (++pending_->framesSpent > kFewestBackgroundFrames) attempt(scene, scene.preparations[pending_->prepared++]);
-        return;
+    Pending& load = *pending_;
+    const bool isReady = load.framesSpent == load.framesNeeded;
+    if (!isReady) ++load.framesSpent;
+    // The second half of the frames waits for its share of the work, so that the progress is never far ahead of it.
+    const float share = isReady ? 1 : inverseLerp(0.5f, 1, float(load.framesSpent) / float(load.framesNeeded));
+    while (load.prepared < size_t(share * float(load.preparations.size()))) {
+        attempt(load.scene, [&] { load.preparations[load.prepared++].get(); });
     }
-    while (pending_->prepared < scene.preparations.size()) attempt(scene, scene.preparations[pending_->prepared++]);
-    replaceScene(std::exchange(pending_, std::nullopt)->scene);
+    if (isReady) replaceScene(std::exchange(pending_, std::nullopt)->scene);
 }
 
 void SceneSwitcher::replaceScene(const SceneDefinition& scene) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 
 #include "platform/scene_loading.h"
@@ -22,11 +23,10 @@ public:
 private:
     struct Pending {
         SceneDefinition scene;
-        bool inBackground = false;
-        size_t prepared = 0;
+        size_t framesNeeded = 0;
         size_t framesSpent = 0;
-
-        size_t framesNeeded() const;
+        std::vector<std::future<void>> preparations;
+        size_t prepared = 0;
     };
 
     void replaceScene(const SceneDefinition& scene);

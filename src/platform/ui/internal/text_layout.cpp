@@ -89,7 +89,7 @@ TextLayout layOutText(const std::string& text, const TextStyle& style, Vec2 box)
     for (const Line& line : lines.lines) {
         const float leading = heightOf(line, style) - line.size * Font::kLineHeight;
         Vec2 pen{(box.x - line.width) * style.alignment.x, top - leading / 2 - line.size * Font::kAscent};
-        for (size_t i = 0; PlacedLetter& letter : line.letters) {
+        for (size_t i = 0; PlacedLetter & letter : line.letters) {
             pen.x += kerningAt(line.letters, i++);
             letter.position = pen;
             layout.letters.push_back(letter);

@@ -1,5 +1,7 @@
 #include "scenes/kit/figures/figures.h"
 
+#include <mutex>
+
 #include "platform/renderer/mesh_renderer.h"
 #include "scenes/kit/figures/cast/role.h"
 #include "scenes/kit/figures/shadow.h"
@@ -54,8 +56,11 @@ struct Actor {
 };
 
 const Actor& actorFor(Character who) {
-    static std::map<Character, Actor> actors;
-    return actors.try_emplace(who, who).first->second;
+    static std::array<std::once_flag, kCharacterCount> made;
+    static std::array<std::optional<Actor>, kCharacterCount> actors;
+    std::optional<Actor>& actor = actors.at(size_t(who));
+    std::call_once(made.at(size_t(who)), [&] { actor.emplace(who); });
+    return *actor;
 }
 
 Animator& addAnimator(Object& root, const Actor& actor) {
@@ -121,6 +126,8 @@ Character officeWorker(int number) {
     constexpr int kFirst = int(Character::Clerk);
     return Character(kFirst + std::abs(number % (kCharacterCount - kFirst)));
 }
+
+void prepareFigure(Character who) { actorFor(who); }
 
 Figure addFigure(Object& root, Character who, Ref<Object> body) {
     const Wiring wiring;

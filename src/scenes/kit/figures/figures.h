@@ -33,6 +33,9 @@ constexpr int kCharacterCount = int(Character::Manager) + 1;
 /// One of the office workers, from the clerk to the manager, for any number.
 Character officeWorker(int number);
 
+/// Models and rehearses the character now, so that its first figure is quick to add. Any thread may call it.
+void prepareFigure(Character who);
+
 /// The parts of a figure that scenes and rules hold on to. It stands on its object's origin and faces forward.
 struct Figure {
     Ref<Animator> animator;
