@@ -8,6 +8,7 @@ constexpr int Default = 0;  ///< Also the player, while enemies are to ignore hi
 constexpr int Hidden = 2;   ///< Rays pass through it unless they ask for it.
 constexpr int Interface = 5;
 constexpr int Spider = 6;
+constexpr int ChristmasBoss = 7;  ///< He alone, so that the flamethrower can tell him.
 constexpr int ExamineObject = 8;   ///< What the player holds or has stored.
 constexpr int PickupObject = 9;    ///< Loose things that can be picked up.
 constexpr int PutBackObject = 10;  ///< Spots where a thing can be put back.

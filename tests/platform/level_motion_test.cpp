@@ -1,4 +1,7 @@
 #include "physics_yard.h"
+#include "platform/audio.h"
+#include "platform/cutscene.h"
+#include "platform/renderer/camera.h"
 #include "platform/level.h"
 
 namespace vant {
@@ -85,6 +88,33 @@ TEST_F(LevelMotion, ACarDrivesSteersAndIsStoppedByTheWall) {
     EXPECT_GT(deltaAngle(90, car.object().angles().y), 10);
     EXPECT_EQ(level->roomAt(car.centerOfMass()), "study");
     EXPECT_GT(car.object().up().y, 0.98f);
+}
+
+TEST_F(LevelMotion, ACutsceneFliesTheCameraFromRoomToRoomAndFiresEachSignalAndSoundOnce) {
+    const Vec3 rest = at("store") + kUp;
+    Object& eye = createObject("Eye", rest);
+    eye.add<Camera>();
+    eye.add<CameraRig>();
+    std::vector<std::string> roomsAtSignals;
+    const auto noteRoom = [&] { roomsAtSignals.push_back(level->roomAt(eye.position())); };
+    auto& player = createObject("Cutscene").add<CutscenePlayer>();
+    player.cutscene = Cutscene(4)
+                          .shot(0, {.from = at("start") + kUp, .to = at("corridor") + kUp, .lookAt = rest})
+                          .signal(0.5f, noteRoom)
+                          .sound(1, "beep1")
+                          .signal(2.4f, noteRoom)
+                          .shot(2.5f, {.from = at("stair-top") + kUp, .lookAt = at("stair-foot")})
+                          .sound(3, "error", level->objectAt("stair-foot"))
+                          .signal(4, noteRoom);
+    player.play();
+
+    EXPECT_NEAR(secondsUntil([] { return audio::isPlaying("beep1"); }), 1, 0.03f);
+    EXPECT_NEAR(secondsUntil([] { return audio::isPlaying("error"); }), 2, 0.03f);
+    stepSeconds(3);
+    EXPECT_THAT(roomsAtSignals, testing::ElementsAre("study", "corridor", "stairwell"));
+    EXPECT_EQ(audio::timesPlayed("beep1"), 1);
+    EXPECT_EQ(audio::timesPlayed("error"), 1);
+    EXPECT_EQ(eye.position(), rest);
 }
 
 TEST_F(LevelMotion, TwoRunsWithOneSeedEndInTheSameState) {

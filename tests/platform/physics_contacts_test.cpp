@@ -131,6 +131,30 @@ TEST_F(Contacts, AZoneThatSwitchesItselfOffFiresForOnlyOneOfTwoVisitors) {
     EXPECT_EQ(trap.sprung, 1);
 }
 
+TEST_F(Contacts, NothingIsFastEnoughToSkipAThinTriggerButATeleportOrAWallKeepsClearOfIt) {
+    Object& beam = block("Beam", {0, 0, 5}, {4, 4, 0.02f});
+    beam.get<Collider>()->setTrigger(true);
+    auto& log = beam.add<ContactLog>();
+    const auto shoot = [&] {
+        Body& shot = loose<SphereCollider>("Shot", {}, 0.05f);
+        shot.setVelocity(kForward * 70.0f);
+        stepFrames(8);
+        destroy(shot.object());
+    };
+
+    shoot();
+    CharacterController& walker = addWalker({});
+    walker.move(kForward * 10.0f);
+    stepFrames(3);
+    EXPECT_THAT(std::exchange(log.lines, {}), ElementsAre("enter Shot", "exit Shot", "enter Walker", "exit Walker"));
+
+    walker.object().setPosition({1, 0, -3});
+    walker.move(kForward);
+    block("Wall", {0, 0, 4.8f}, {4, 4, 0.1f});
+    shoot();
+    EXPECT_THAT(log.lines, IsEmpty());
+}
+
 TEST_F(Contacts, AnImpactIsReportedOnceWithItsPointNormalAndSpeed) {
     auto& floorLog = addFloor().add<ContactLog>();
     Body& ball = loose<SphereCollider>("Ball", {3, 1.1f, 4}, 0.1f);

@@ -182,5 +182,21 @@ TEST_F(UiPointerTest, AWorldCanvasIsPressedWhereItShowsAndOnlyFromTheFront) {
     EXPECT_THAT(heard, ElementsAre("Corner"));
 }
 
+TEST_F(UiPointerTest, AWorldCanvasCannotBePressedThroughAWallButCanThroughItsOwnCase) {
+    Object& sheet = createObject("Sheet", {0, 0, 3});
+    sheet.setLocalScale(Vec3(0.005f));
+    sheet.add<Canvas>(Vec2(400, 200));
+    addButton(sheet, "Middle", {150, 75});
+    createObject("Case", sheet.position()).add<BoxCollider>(Vec3(2, 1, 0.4f));
+    auto& wall = createObject("Wall", {0, 0, 2}).add<BoxCollider>(Vec3(4, 4, 0.1f));
+    const Vec2 middle(mainCamera()->worldToScreen(sheet.position()));
+
+    hands::clickAt(middle);
+    EXPECT_THAT(heard, IsEmpty());
+    wall.setTrigger(true);
+    hands::clickAt(middle);
+    EXPECT_THAT(heard, ElementsAre("Middle"));
+}
+
 }  // namespace
 }  // namespace vant

@@ -1,6 +1,8 @@
 #include "platform/localization.h"
 #include "platform/ui/internal/text_layout.h"
 #include "platform/ui/utf8.h"
+#include "platform/device.h"
+#include "platform/scene_loading.h"
 #include "support/world_test.h"
 
 namespace vant {
@@ -82,6 +84,21 @@ TEST_F(UiTextTest, ALabelFollowsTheLanguageUntilItIsGivenAnotherText) {
     setLanguage("Spanish");
     EXPECT_EQ(following.text, spanish);
     EXPECT_EQ(replaced.text, "12");
+}
+
+TEST_F(UiTextTest, TheLabelsOfPastScenesLeaveNothingBehind) {
+    registerScene({"Signs", [] {
+                       for (int i = 0; i < 200; ++i) createObject("Sign").add<Label>().setKey("exit");
+                   }});
+    const auto memoryAfterLoads = [&](int count) {
+        for (; count > 0; --count) {
+            loadScene("Signs");
+            stepFrames();
+        }
+        return device::allocatedMemory();
+    };
+    const int64_t settled = memoryAfterLoads(3);
+    EXPECT_LT(memoryAfterLoads(50) - settled, 100'000);
 }
 
 }  // namespace

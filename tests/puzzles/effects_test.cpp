@@ -14,6 +14,13 @@
 #include "puzzles/machines/TiltMaterial.h"
 #include "puzzles/tools/InputFieldEventCheck.h"
 #include "scenes/kit/puzzles/decor.h"
+#include "common/preference_keys.h"
+#include "platform/particles.h"
+#include "platform/preferences.h"
+#include "puzzles/effects/GestorNavega.h"
+#include "puzzles/effects/MeshVisibleSiempre.h"
+#include "puzzles/effects/PoolParticleHelper.h"
+#include "puzzles/effects/QuitaLightBeam.h"
 #include "support/world_test.h"
 
 namespace vant {
@@ -165,6 +172,61 @@ TEST_F(Effects, TheFieldLoggerShowsCharacterCodesAndLetsGoWhenDestroyed) {
     destroy(check->object());
     stepFrames();
     EXPECT_TRUE(field.changed.empty());
+}
+
+TEST_F(Effects, AHintedMeshIsSeenFromAnywhereAndItsTwinIsNot) {
+    createObject("View").add<Camera>().isMain = true;
+    const MeshPtr shared = makeQuadMesh();
+    const MaterialPtr plain = makeMaterial(colors::white), outlined = makeMaterial(colors::red);
+    auto& behind = createObject("Key", {0, 0, -5}).add<MeshRenderer>(shared, plain);
+    auto& twin = createObject("Twin", {0, 0, -5}).add<MeshRenderer>(shared, plain);
+    Ref<MeshVisibleSiempre> hint;
+    wire([&] {
+        hint = behind.object().add<MeshVisibleSiempre>();
+        hint->miCapa = hint->miMesh = behind;
+        hint->normal = plain;
+        hint->outlined = outlined;
+    });
+
+    hint->PorPistas();
+    EXPECT_TRUE(behind.isVisible());
+    EXPECT_FALSE(twin.isVisible());
+    EXPECT_EQ(behind.sharedMaterial(), outlined);
+    hint->Normal();
+    EXPECT_FALSE(behind.isVisible());
+    EXPECT_EQ(behind.sharedMaterial(), plain);
+}
+
+TEST_F(Effects, APooledEffectStartsCleanAndVanishesWithItsChildrenWhenSwitchedOff) {
+    const ParticleStyle style{.rate = 20};
+    auto& smoke = createObject("Smoke").add<ParticleEmitter>(style);
+    auto& sparks = smoke.object().addChild("Sparks").add<ParticleEmitter>(style);
+    auto& helper = smoke.object().add<PoolParticleHelper>();
+    stepSeconds(0.5f);
+
+    helper.Play();
+    EXPECT_EQ(smoke.time(), 0);
+    EXPECT_EQ(smoke.particleCount() + sparks.particleCount(), 0);
+    stepSeconds(0.5f);
+    EXPECT_GT(sparks.particleCount(), 0);
+    helper.enabled = false;
+    EXPECT_FALSE(smoke.visible || smoke.isPlaying() || sparks.isPlaying());
+    helper.Play();
+    EXPECT_TRUE(smoke.visible && smoke.isEmitting() && sparks.isEmitting());
+}
+
+TEST_F(Effects, ALevelStartsWithItsHiddenMeshesShownAndTheLightOptionAtZeroOrOne) {
+    auto& hidden = createObject("Rail").add<MeshRenderer>();
+    hidden.enabled = false;
+    createObject("Navigation").add<GestorNavega>().skinNoNavega = {hidden};
+    stepFrames();
+    EXPECT_TRUE(hidden.enabled);
+
+    for (const auto& [stored, kept] : {std::pair(1, 1), {7, 0}, {-1, 0}}) {
+        prefs::setInt(prefKeys::fxluces, stored);
+        createObject("Beams").add<QuitaLightBeam>();
+        EXPECT_EQ(prefs::getInt(prefKeys::fxluces, 9), kept);
+    }
 }
 
 }  // namespace

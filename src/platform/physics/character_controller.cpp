@@ -28,7 +28,7 @@ std::vector<Piece> piecesBlocking(const ColliderState& self, const Bounds& regio
 void CharacterController::move(Vec3 displacement) {
     if (!isRunning()) return;
     physicsSystem().colliders();
-    const ColliderState& state = PhysicsSystem::stateOf(*this);
+    ColliderState& state = PhysicsSystem::stateOf(*this);
     const auto& capsule = static_cast<const btCapsuleShape&>(*state.shape.exact);
     const float radius = capsule.getRadius();
     const float fullHeight = 2 * (capsule.getHalfHeight() + radius);
@@ -54,6 +54,7 @@ void CharacterController::move(Vec3 displacement) {
     fittedHeight_ = walk.height();
     grounded_ = end.isGrounded;
     velocity_ = frameTime() > 0 ? (lastCenter_ - start) / frameTime() : Vec3(0);
+    if (distance(start, lastCenter_) > radius) physicsSystem().senseAlong(state, capsule, start, lastCenter_);
     if (lastCenter_ != origin) object().translate(lastCenter_ - origin);
 
     for (const SweepHit& hit : end.hits) {

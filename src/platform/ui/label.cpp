@@ -2,11 +2,26 @@
 
 #include "platform/localization.h"
 #include "platform/ui/internal/painter.h"
+#include "platform/world.h"
 #include "platform/ui/internal/text_layout.h"
 
 namespace vant {
 
 namespace {
+
+/// Tells the labels that have a key to translate it again.
+struct KeyedLabels : System {
+    KeyedLabels() {
+        languageChanged().add([this] { retranslate(); });
+    }
+
+    /// An event lets go of dead listeners only when it is raised, and the language may never change in a whole run.
+    void run(Phase phase) override {
+        if (phase == Phase::BetweenScenes) retranslate();
+    }
+
+    Event<> retranslate;
+};
 
 const TextLayout& refreshed(std::shared_ptr<const TextLayout>& kept, const std::string& text, const TextStyle& style,
                             Vec2 box) {
@@ -19,8 +34,9 @@ const TextLayout& refreshed(std::shared_ptr<const TextLayout>& kept, const std::
 }  // namespace
 
 void Label::setKey(std::string key) {
-    languageChanged().remove(*this);
-    languageChanged().add(*this, &Label::retranslate);
+    Event<>& event = world().system<KeyedLabels>().retranslate;
+    if (!key_.empty()) event.remove(*this);
+    event.add(*this, &Label::retranslate);
     key_ = std::move(key);
     text = translated_ = translate(key_);
 }

@@ -39,14 +39,16 @@ void Molestar::ApagaPC() {
 
 void Molestar::Molestando() {
     if (!isInMission()) return;
-    playSound("Ouch 1");
-    mAnim->setTrigger("aturdido");
     if (hasUsado) {
         showHint(kAlreadyAnnoyedHint);
+        mAnim->setTrigger("aturdido");
+        playSound("Ouch 1");
         return;
     }
     hasUsado = true;
     start(recover());
+    playSound("Ouch 1");
+    mAnim->setTrigger("aturdido");
     countAnnoyance();
 }
 

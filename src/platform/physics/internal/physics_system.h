@@ -35,6 +35,8 @@ public:
     /// Works out the collider's shape, place and bounds.
     static void measure(ColliderState& collider);
 
+    /// Makes the triggers on the way count as touched in the next report, so that a fast mover cannot skip one.
+    void senseAlong(ColliderState& mover, const btConvexShape& shape, Vec3 from, Vec3 to);
     void setLayersTouch(int first, int second, bool touch);
     bool doLayersTouch(int first, int second) const { return touchedLayers_.at(first).has(second); }
 
@@ -112,6 +114,7 @@ private:
     bool jointsChanged_ = false;
 
     Touches sensed_;
+    Touches crossed_;
     Touches collided_;
     Touches collidedBefore_;
     ContactBook contacts_;

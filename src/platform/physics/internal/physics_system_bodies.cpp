@@ -180,6 +180,7 @@ void PhysicsSystem::keepFromCrossingWalls(BodyState& body, const BodyState::Part
         reach = hit->distance;
         body.rigid.translate(toBullet(way.at(reach)) - currentCore());
     }
+    if (reach > part.coreRadius) senseAlong(*part.collider, core, from, way.at(reach));
 }
 
 void PhysicsSystem::reviewContacts(btPersistentManifold& manifold) {

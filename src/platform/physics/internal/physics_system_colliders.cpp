@@ -32,6 +32,7 @@ void PhysicsSystem::run(Phase phase) {
     sense();
     Touches touches = collided_;
     touches.insert(sensed_.begin(), sensed_.end());
+    touches.merge(std::exchange(crossed_, {}));
     contacts_.report(touches);
 }
 
@@ -159,6 +160,22 @@ void PhysicsSystem::sense() {
         });
     }
     awaitingSensing_.clear();
+}
+
+void PhysicsSystem::senseAlong(ColliderState& mover, const btConvexShape& shape, Vec3 from, Vec3 to) {
+    btVector3 low, high;
+    shape.getAabb(btTransform::getIdentity(), low, high);
+    const Bounds region{glm::min(from, to) + fromBullet(low), glm::max(from, to) + fromBullet(high)};
+    std::vector<Piece> pieces;
+    sensors_.forEachIn(region, [&](ColliderState& zone) {
+        if (!zone.isSolid() && mayTouch(mover, zone)) collectPieces(zone, region, pieces);
+    });
+
+    const Ray way{from, normalized(to - from)};
+    for (const Piece& piece : pieces) {
+        const std::optional<SweepHit> hit = sweep(shape, way, distance(from, to), 0, piece);
+        if (hit) addTouch(crossed_, mover, *piece.owner, hit->contact.point, hit->contact.normal, {});
+    }
 }
 
 void PhysicsSystem::sensePair(ColliderState& a, ColliderState& b) {

@@ -22,6 +22,17 @@ Ref<Object> pressableCollider(Vec2 screenPoint) {
     return hit && running<PointerTarget>(hit->collider->object()) ? &hit->collider->object() : nullptr;
 }
 
+/// Something solid stands in front of that point of a world canvas. The case that the canvas is set into does not count.
+bool isWalledOff(const Node& node, Vec2 screenPoint) {
+    constexpr float kMountingDepth = 0.05f;
+    const Object* canvas = node.placement.worldCanvas;
+    if (!canvas) return false;
+    const Vec3 point = canvas->pointToWorld(Vec3(*node.placement.screenToSheet(screenPoint), 0));
+    const Vec3 eye = mainCamera()->rayThroughScreen(screenPoint).origin;
+    const auto hit = castLine(eye, point, kDefaultRayLayers, Triggers::Ignore);
+    return hit && distance(hit->collider->bounds().closestPoint(point), point) > kMountingDepth;
+}
+
 /// An area for dragging the view or placing the stick lies over much of the screen, and must not hide the world.
 bool isDragArea(const Node& node) {
     const Object& object = *node.object;
@@ -47,7 +58,9 @@ bool PointerRouter::catchesPointer(const Node& node) const {
 
 PointerRouter::Hit PointerRouter::hitTest(const Nodes& nodes, Vec2 position) const {
     for (const Node& node : std::views::reverse(nodes)) {
-        if (node.covers(position) && catchesPointer(node)) return {node.object, isDragArea(node)};
+        if (node.covers(position) && catchesPointer(node) && !isWalledOff(node, position)) {
+            return {node.object, isDragArea(node)};
+        }
     }
     return {};
 }

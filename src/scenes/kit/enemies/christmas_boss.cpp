@@ -145,7 +145,7 @@ ChristmasBoss addChristmasBoss(const LevelStage& stage, const Placement& at, Ref
     addShield(hunter, boss);
     addBurning(hunter, boss);
     addCatch(hunter, boss, stage.player.camera->object());
-    hunter.root.setLayerWithChildren(kChristmasBossLayer);
+    hunter.root.setLayerWithChildren(layers::ChristmasBoss);
 
     boss.martillo = hammer;
     hammer.setActive(false);

@@ -6,9 +6,6 @@
 
 namespace vant {
 
-/// He alone is on it: the flamethrower's `enemyLayer`.
-constexpr int kChristmasBossLayer = 7;
-
 struct ChristmasBoss {
     Hunter hunter;
     JumpSanta& boss;

@@ -6,7 +6,6 @@
 #include "player/camera/CamController.h"
 #include "player/interaction/InteractionManagerScript.h"
 #include "scenes/kit/effects/effects.h"
-#include "scenes/kit/enemies/christmas_boss.h"
 #include "scenes/kit/items/items.h"
 #include "scenes/kit/puzzles/burnables.h"
 #include "scenes/kit/puzzles/parts.h"
@@ -138,7 +137,7 @@ Lanzallamas& addFlamethrower(const LevelStage& stage, const Placement& at) {
     weapon.llamas = addFlame(view);
     weapon.burnDecalTemplate = {"ScorchMark", buildScorchMark};
     weapon.burnableLayer = LayerMask::of({kBurnableLayer});
-    weapon.enemyLayer = LayerMask::of({kChristmasBossLayer});
+    weapon.enemyLayer = LayerMask::of({layers::ChristmasBoss});
     weapon.raycastLayerMask = stage.player.interaction->interactionLayerMask;
     weapon.btnLanzallamas = addFlameButton(stage.player, weapon);
     weapon.textoGameOver = addBadEndingTitle();
