@@ -1,12 +1,12 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <random>
 
 #include "common/scene_names.h"
 #include "platform/audio.h"
 #include "platform/log.h"
+#include "platform/parsing.h"
 #include "platform/scene_loading.h"
 #include "platform/window.h"
 #include "platform/world.h"
@@ -62,14 +62,6 @@ void addChoice(CLI::App& app, const std::string& option, T& value, const std::st
     app.add_option_function<std::string>(option, choose, meaning)
         ->check(CLI::IsMember(names))
         ->option_text(fmt::format("{}", fmt::join(names, "|")));
-}
-
-/// Empty unless the whole text is a number that fits.
-template <class Number>
-std::optional<Number> parseNumber(std::string_view text) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
 }
 
 void setSize(WindowOptions& window, std::string_view text) {

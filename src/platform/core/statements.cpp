@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <utility>
 
+#include "platform/parsing.h"
 #include "platform/storage.h"
 
 namespace vant {
@@ -24,12 +24,9 @@ std::vector<std::string> Statement::Value::list() const {
 std::vector<float> Statement::Value::numbers(size_t least, size_t most) const {
     std::vector<float> result;
     for (const std::string& item : list()) {
-        float number = 0;
-        const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), number);
-        if (error != std::errc() || end != item.data() + item.size() || !std::isfinite(number)) {
-            line_->fail(fmt::format("\"{}\" is not a number", item));
-        }
-        result.push_back(number);
+        const std::optional<float> number = parseNumber<float>(item);
+        if (!number || !std::isfinite(*number)) line_->fail(fmt::format("\"{}\" is not a number", item));
+        result.push_back(*number);
     }
     if (result.size() < least || result.size() > most) {
         const std::string wanted = least == most ? std::to_string(least) : fmt::format("{} to {}", least, most);
@@ -63,12 +60,9 @@ Vec3 Statement::Value::vec3() const {
 }
 
 Color Statement::Value::color() const {
-    uint32_t bits = 0;
-    const char* const end = text_.data() + text_.size();
-    if ((text_.size() != 6 && text_.size() != 8) || std::from_chars(text_.data(), end, bits, 16).ptr != end) {
-        line_->fail(fmt::format("\"{}\" is not a colour", text_));
-    }
-    return text_.size() == 6 ? Color::hex(bits) : Color::hex(bits >> 8, float(bits & 255) / 255);
+    const std::optional<Color> color = parseHexColor(text_);
+    if (!color) line_->fail(fmt::format("\"{}\" is not a colour", text_));
+    return *color;
 }
 
 Statement::Value Statement::operator[](size_t index) const {

@@ -11,7 +11,7 @@ constexpr float kCapitalHeight = 0.73f;
 
 /// How far a point, in ems from the pen, lies inside the glyph.
 float depthAt(const ui::GlyphPicture& glyph, Vec2 point) {
-    const Vec2 uv = glyph.uv.origin + glyph.uv.size * (point - glyph.area.origin) / glyph.area.size;
+    const Vec2 uv = glyph.uvAt(point);
     const Vec2 at = uv * glyph.texture->size() - 0.5f, low = glm::floor(at);
     const auto row = [&](int y) {
         const Image& field = glyph.texture->image();

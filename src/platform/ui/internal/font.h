@@ -19,6 +19,8 @@ struct GlyphPicture {
     Rect uv;
     /// In ems from the pen.
     Rect area;
+
+    Vec2 uvAt(Vec2 point) const { return uv.origin + uv.size * (point - area.origin) / area.size; }
 };
 
 /// A typeface whose glyphs are measured and drawn when first asked for. Lengths are ems.

@@ -1,5 +1,4 @@
-#include <charconv>
-
+#include "platform/parsing.h"
 #include "platform/ui/internal/text_layout.h"
 #include "platform/ui/utf8.h"
 
@@ -14,26 +13,16 @@ constexpr std::pair<std::string_view, Color> kNamedColors[] = {
     {"red", colors::red},     {"green", colors::green},     {"blue", colors::blue},          {"yellow", colors::yellow},
     {"cyan", colors::cyan},   {"magenta", colors::magenta}, {"orange", Color::hex(0xffa500)}};
 
-template <class Number, class... Base>
-std::optional<Number> parseWhole(std::string_view text, Base... base) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base...);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
-}
-
 std::optional<Color> parseColor(std::string_view value) {
     for (const auto& [name, color] : kNamedColors) {
         if (name == value) return color;
     }
-    const auto bits = value.starts_with('#') ? parseWhole<uint32_t>(value.substr(1), 16) : std::nullopt;
-    if (bits && value.size() == 7) return Color::hex(*bits);
-    if (bits && value.size() == 9) return Color::hex(*bits >> 8, float(*bits & 255) / 255);
-    return {};
+    return value.starts_with('#') ? parseHexColor(value.substr(1)) : std::nullopt;
 }
 
 std::optional<float> parseSize(std::string_view value, float normal) {
     const bool isRelative = value.ends_with('%');
-    const auto number = parseWhole<float>(value.substr(0, value.size() - isRelative));
+    const auto number = parseNumber<float>(value.substr(0, value.size() - isRelative));
     if (!number || !(*number > 0)) return {};
     return std::min(isRelative ? normal * *number / 100 : *number, normal * kLargestSizeFactor);
 }

@@ -151,7 +151,7 @@ void Painter::glyphs(const TextLayout& layout, Vec2 origin, FlatBrush brush, Col
         std::array<FlatVertex, 4> quad;
         for (size_t i = 0; i < quad.size(); ++i) {
             Vec2 point = glyph.area.origin + trim + (glyph.area.size - 2 * trim) * kCorners[i];
-            const Vec2 uv = glyph.uv.origin + glyph.uv.size * (point - glyph.area.origin) / glyph.area.size;
+            const Vec2 uv = glyph.uvAt(point);
             if (letter.italic) point.x += point.y * kItalicSlant;
             quad[i] = {placement_.onSheet(origin + letter.position + point * letter.size), uv, shade(own)};
         }
