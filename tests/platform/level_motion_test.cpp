@@ -1,8 +1,8 @@
 #include "physics_yard.h"
 #include "platform/audio.h"
 #include "platform/cutscene.h"
-#include "platform/renderer/camera.h"
 #include "platform/level.h"
+#include "platform/renderer/camera.h"
 
 namespace vant {
 namespace {

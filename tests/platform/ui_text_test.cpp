@@ -1,8 +1,8 @@
+#include "platform/device.h"
 #include "platform/localization.h"
+#include "platform/scene_loading.h"
 #include "platform/ui/internal/text_layout.h"
 #include "platform/ui/utf8.h"
-#include "platform/device.h"
-#include "platform/scene_loading.h"
 #include "support/world_test.h"
 
 namespace vant {

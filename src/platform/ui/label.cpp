@@ -2,8 +2,8 @@
 
 #include "platform/localization.h"
 #include "platform/ui/internal/painter.h"
-#include "platform/world.h"
 #include "platform/ui/internal/text_layout.h"
+#include "platform/world.h"
 
 namespace vant {
 

@@ -22,7 +22,8 @@ Ref<Object> pressableCollider(Vec2 screenPoint) {
     return hit && running<PointerTarget>(hit->collider->object()) ? &hit->collider->object() : nullptr;
 }
 
-/// Something solid stands in front of that point of a world canvas. The case that the canvas is set into does not count.
+/// Something solid stands in front of that point of a world canvas. The case that the canvas is set into does not
+/// count.
 bool isWalledOff(const Node& node, Vec2 screenPoint) {
     constexpr float kMountingDepth = 0.05f;
     const Object* canvas = node.placement.worldCanvas;
