@@ -74,7 +74,7 @@ TEST_F(Christmas, FivePiecesOfEvidenceOpenTheGateAndTheRoadIsVictory) {
     expectEnding("Depot/end/evidence");
 }
 
-TEST_F(Christmas, TheCountdownEndsTheLevelEvenInTheMiddleOfACatch) {
+TEST_F(Christmas, TheCountdownRunsOutOnAPlayerWhoKeepsBeingCaught) {
     begin(Controls::KeyboardAndMouse, 1);
     openShed();
     digOutToolShed();
@@ -83,7 +83,6 @@ TEST_F(Christmas, TheCountdownEndsTheLevelEvenInTheMiddleOfACatch) {
     });
     waitForText("Christmas/30SecondsLeft");
     snapshot("countdown");
-    // Each catch takes ten seconds, so one of them is under way when the time is up.
     while (game().tiempoSalir > 0 && !canChoose("Continue")) {
         walkIntoBoss();
         waitUntil("the catch's end", [this] {

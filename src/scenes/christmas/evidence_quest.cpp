@@ -47,10 +47,10 @@ void addEscapeEnding(const Depot& depot) {
         .sound(5.2f, "BossAlert")
         .act(7.4f, santa, "point")
         .walk(8, 14, runner, {byGate(0, 0, -13)})
-        .shot(8, {.from = byGate(-1.5f, 1.3f, -12.5f),
-                  .to = byGate(-2.2f, 3.6f, -12.8f),
+        .shot(8, {.from = byGate(-1.3f, 1.3f, -11),
+                  .to = byGate(-0.9f, 6.2f, -11),
                   .lookAt = byGate(0, 1.6f, -3),
-                  .panTo = byGate(0, 4.5f, 6),
+                  .panTo = byGate(0, 5.5f, 12),
                   .fieldOfView = 56});
     addCutscene(depot.stage, &GesTimeLine::finVideoCar, std::move(script),
                 {.subtitles = {{1, "Depot/escape1"}, {5.2f, "Depot/escape2"}, {8.6f, "Depot/escape3"}},

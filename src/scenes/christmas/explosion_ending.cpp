@@ -19,8 +19,8 @@ Object& addBlast(Vec3 position, float size) {
     Object& blast = createObject("Blast", position);
     addEffect(blast, Effect::Explosion, {}, size);
     addEffect(blast, Effect::Fire, kDown * size, size * 1.6f);
-    addEffect(blast, Effect::Smoke, kUp * size, size * 1.6f);
-    addShine(blast, {}, 0xff8030, 9 * size, 0.9f);
+    
+    
     blast.setActive(false);
     return blast;
 }
@@ -69,12 +69,12 @@ void filmTheFlight(Cutscene& script, const Depot& depot) {
         script.show(12.4f + delay, runner)
             .walk(12.5f + delay, 18 + delay, runner,
                   {depot.by("tree", {side < 0 ? side - 2.6f : side + 2.6f, 0, 0}),
-                   depot.by("gate", {side * 1.3f, 0, 2.6f})},
+                   depot.by("gate", {side * 1.3f + 1, 0, 3.8f})},
                   "flee", i % 2 ? "wave" : "dance");
     }
     script
-        .shot(12.6f, {.from = depot.by("gate", {4.4f, 1.1f, 0.9f}),
-                      .to = depot.by("gate", {5.5f, 2.4f, 0.7f}),
+        .shot(12.6f, {.from = depot.by("gate", {3.6f, 1, 0.7f}),
+                      .to = depot.by("gate", {2.6f, 1.9f, 0.4f}),
                       .lookAt = depot.by("door.shed", {0, 3.2f, 0}),
                       .fieldOfView = 62,
                       .shake = 0.4f})
@@ -93,7 +93,7 @@ void addExplosionEnding(Depot& depot) {
     parts.explosion2 = addBlast(engine + kUp * 11.0f, 4);
     parts.wall1 = depot.tower;
     parts.wall2 = addDebris(engine + kUp * 13.0f);
-    Object& lastBlast = addBlast(depot.at("waypoint.hall", kUp * 10.0f).position, 3);
+    
 
     Cutscene script = endingScript(depot, 22);
     const auto bang = [&](float at, Ref<Object> blast) {
@@ -105,16 +105,19 @@ void addExplosionEnding(Depot& depot) {
                        .to = depot.by("ice-wall", {-6, 1, -13}),
                        .lookAt = engine + kUp * 7.5f,
                        .fieldOfView = 58});
+    addShine(*parts.explosion2, {}, 0xff8030, 45, 0.8f);
     bang(9.2f, parts.explosion2);
     script.hide(9.4f, parts.wall1)
         .show(9.3f, parts.wall2)
         .signal(9.4f, parts.wall2->getInChildren<PhysicalExplosion>(Search::IncludingInactive),
                 &PhysicalExplosion::DestroyCar);
+    bang(10.4f, addBlast(engine + Vec3(-6, 7, -5), 3));
+    bang(11.2f, addBlast(engine + Vec3(7, 7, -5), 3));
     filmTheFlight(script, depot);
-    bang(15, lastBlast);
+    bang(15, addBlast(depot.at("waypoint.hall", {0, 11, 4}).position, 4));
     addCutscene(
         depot.stage, &GesTimeLine::cineWin, std::move(script),
-        {.subtitles = {{1.3f, "Depot/blast1"}, {4.6f, "Depot/blast2"}, {13, "Depot/blast3"}}, .music = "CineMaticBSO"});
+        {.subtitles = {{1.3f, "Depot/blast1"}, {4.6f, "Depot/blast2"}, {7.8f, ""}, {13, "Depot/blast3"}}, .music = "CineMaticBSO"});
 
     // With no cutscene, the puzzle writes this text itself.
     const Ref<Label> endText = depot.stage.game->endChristmas;

@@ -33,7 +33,8 @@ Shapes snowboardModel() {
 void addSnowdrift(Depot& depot) {
     Object& drift = placeObject("Snowdrift", depot.at("drift"));
     Shapes snow;
-    snow.paint(0xe6edf8).ellipsoid({}, {1.4f, 2.15f, 0.95f});
+    snow.sides(18).paint(0xf4f8ff).ellipsoid({}, {1.15f, 2.1f, 0.5f}).ellipsoid({0.1f, 0, 0.1f}, {1.35f, 1.5f, 0.8f});
+    snow.ellipsoid({-0.2f, 0, 0.5f}, {1.3f, 0.55f, 0.9f});
     snow.ellipsoid({-0.9f, 0, 0.1f}, {1.1f, 1.2f, 1}).ellipsoid({0.8f, 0, 0.2f}, {1.2f, 0.9f, 1});
     showModel(drift.addChild("Snow"), snow, "snow");
     addBulk(drift, {2.6f, 2.4f, 1.8f});

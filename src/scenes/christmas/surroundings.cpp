@@ -10,7 +10,7 @@ namespace vant {
 namespace {
 
 constexpr Color kNight = Color::hex(0x101a32);
-constexpr uint32_t kMoonlitSnow = 0x7686b0, kShadedSnow = 0x4c5a82, kGable = 0x4a2630, kTrim = 0x78788c;
+constexpr uint32_t kMoonlitSnow = 0x7686b0, kShadedSnow = 0x4c5a82, kGable = 0x3c1e28, kBatten = 0x2a141e, kTrim = 0x78788c;
 constexpr uint32_t kLitWindow = 0xffb858;
 constexpr float kEavesHeight = 4.55f;
 constexpr Vec3 kDepotMiddle{16, 0, 24};
@@ -42,6 +42,10 @@ void addRoof(Shapes& roofs, const Bounds& room, const Roof& roof) {
     const float slope = std::hypot(half, roof.rise), pitch = degrees(std::atan2(roof.rise, half));
     roofs.group({flat(room.center()) + kUp * kEavesHeight, {0, roof.ridgeRunsEast ? 90 : 0, 0}}, [&] {
         roofs.glow(kGable).extrude({}, {{-half, 0}, {half, 0}, {0, roof.rise}}, length);
+        for (float x = 0.4f - half; x < half - 0.2f; x += 0.45f) {
+            const float height = roof.rise * (1 - std::abs(x) / half);
+            roofs.glow(kBatten).box({x, height / 2, 0}, {0.05f, height, length + 0.03f});
+        }
         for (const float side : {-1.0f, 1.0f}) {
             roofs.group({{side * half / 2, roof.rise / 2, 0}, {0, 0, -side * pitch}}, [&] {
                 roofs.glow(kTrim).box(kUp * 0.06f, {slope + 0.1f, 0.2f, length + 0.5f});

@@ -65,7 +65,7 @@ BurnableObject& addBurnable(std::string name, const Placement& at, const Shapes&
     BurnableObject& burnable = makeBurnable(showModel(object, model, material), kKindlingBurnSpeed, 0.7f);
     burnable.burntUp.add([object = Ref(object), size] {
         object->get<NavObstacle>()->enabled = false;
-        addPart(*object, "Ashes", Shapes().paint(0x1c1a1a).sides(9).cone(kUp * 0.01f, size.x * 0.45f, 0.02f, 0.1f));
+        showModel(object->addChild("Ashes", kUp * 0.012f, euler(90, 0, 0)), Shapes().quad({}, Vec2(size.x * 1.5f)), "scorch");
     });
     return burnable;
 }
@@ -83,6 +83,8 @@ BurnableObject& addExplodingVan(const Placement& at, uint32_t color) {
     burnable.burntUp.add([van = Ref(van)] {
         instantiate(effectTemplate(Effect::Explosion), van->position() + kUp, {});
         audio::playAt("Explosion", van);
+        // It may come down on something that he needs, and he has to be able to reach that.
+        van->setLayer(layers::Hidden);
     });
     return burnable;
 }
@@ -106,7 +108,7 @@ BurnableObject& addPaperBalloon(Vec3 at) {
                   .turn("", [](float time) { return Vec3(0, 30 * time, 0); }));
     drift.playOnEnable = true;
     BurnableObject& burnable = makeBurnable(showModel(balloon, star), kKindlingBurnSpeed, 0.3f);
-    burnable.smokeParticlesTemplate = effectTemplate(Effect::Puff, 3);
+    burnable.smokeParticlesTemplate = effectTemplate(Effect::Explosion, 0.25f);
     return burnable;
 }
 

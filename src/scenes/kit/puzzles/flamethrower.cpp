@@ -17,7 +17,7 @@ namespace {
 using namespace style;
 
 /// Where the muzzle is, from the camera, while he holds it.
-constexpr Vec3 kMuzzleInView{0.16f, -0.17f, 1};
+constexpr Vec3 kMuzzleInView{0.25f, -0.26f, 1.08f};
 constexpr Color kFlameLight = Color::hex(0xff9038);
 
 /// Lets the weapon work only while the player holds it and is free to act, and shows its heat.
@@ -29,7 +29,7 @@ public:
     Ref<Picture> gauge;
 
 private:
-    void onFrame() override {
+    void onLateFrame() override {
         if (weapon->isGameOver) {
             // The flame that ends the game burns on until the ending puts it out.
             weapon->enabled = weapon->isInUse;
@@ -42,7 +42,7 @@ private:
     }
 
     bool isReady() const {
-        return hands->GetCurrentHeldObject() == pickup && !hands->currentDock &&
+        return hands->GetCurrentHeldObject() == pickup && !hands->currentDock && timeScale() > 0 &&
                hands->currentInteractionState == eInteractionState::FREE;
     }
 
@@ -75,7 +75,11 @@ Shapes flamethrowerModel() {
 
 /// On the camera, not on the weapon: what he holds is drawn over the world, and a flame has to stop at walls.
 Object& addFlame(Object& view) {
-    Object& flame = addEffect(view, Effect::FlameJet, {kMuzzleInView, {-1.5f, -1.5f, 0}}).object();
+    ParticleEmitter& jet = addEffect(view, Effect::FlameJet, {kMuzzleInView, {-2, -3, 0}});
+    // Seen from behind, it has to spread to look like much.
+    jet.style.growth *= 1.9f;
+    jet.style.cone *= 1.6f;
+    Object& flame = jet.object();
     auto& light = flame.addChild("Firelight", kForward * 1.2f).add<Light>();
     light.color = kFlameLight;
     light.intensity = 0.9f;
@@ -88,7 +92,7 @@ void buildScorchMark(Object& mark) {
     const MaterialPtr soot = namedMaterial("scorch");
     soot->decal = true;
     mark.add<MeshRenderer>(Shapes().quad(kBack * 0.01f, Vec2(1.3f)).mesh(), soot);
-    addEffect(mark, Effect::Puff, kBack * 0.1f);
+    addEffect(mark, Effect::Hit, {kBack * 0.05f, {-90, 0, 0}});
 }
 
 Object& addFlameButton(const PlayerKit& player, Lanzallamas& weapon) {
@@ -125,12 +129,15 @@ Lanzallamas& addFlamethrower(const LevelStage& stage, const Placement& at) {
     auto& pickup = addPickup("Flamethrower", at, {.name = "Flame/name", .model = &model, .throwSpeed = 2.5f});
     pickup.impactSounds = {"ImpactMetal"};
     pickup.pickupRotationOffset = {-2, -5, 0};
-    pickup.pickupPositionOffset = {0.06f, -0.2f, -0.04f};
+    pickup.pickupPositionOffset = {0.14f, -0.27f, 0.02f};
     pickup.OnPickupEvent.add(stage.game, &GameGestor::SacaTexto, "Flame/found");
 
     Object& view = stage.player.camera->object();
     // An object of its own, because a catch hides the pickup while the bad endings and the melting have to go on.
-    auto& weapon = createObject("FlamethrowerWorks").add<Lanzallamas>();
+    Object& works = createObject("FlamethrowerWorks");
+    // The grip goes first, so that no flame reaches the boss in the frame in which he has caught the player.
+    auto& grip = works.add<FlamethrowerGrip>();
+    auto& weapon = works.add<Lanzallamas>();
     weapon.enabled = false;
     weapon.weaponRenderer = pickup.object().get<MeshRenderer>();
     weapon.puntoLlamas = view;
@@ -143,7 +150,6 @@ Lanzallamas& addFlamethrower(const LevelStage& stage, const Placement& at) {
     weapon.textoGameOver = addBadEndingTitle();
     weapon.iceBeganToMelt.add(showThawing);
 
-    auto& grip = weapon.object().add<FlamethrowerGrip>();
     grip.weapon = weapon;
     grip.pickup = pickup.object();
     grip.hands = stage.player.interaction;

@@ -15,6 +15,8 @@ namespace vant {
 namespace {
 
 constexpr Vec3 kNodeSize{0.9f, 1.9f, 0.8f};
+/// The fragments fly away from its origin, so that is inside it, and this is the floor below.
+constexpr Vec3 kFoot{0, -1, 0.08f};
 constexpr float kPlinthHeight = 0.3f;
 constexpr int kTiers = 4;
 constexpr float kTierHeight = (kNodeSize.y - kPlinthHeight) / kTiers;
@@ -36,8 +38,9 @@ Shapes hammerModel() {
 Shapes moduleModel(int number, bool lit) {
     const Vec3 size{kNodeSize.x / 2 - 0.015f, kTierHeight - 0.025f, kNodeSize.z - 0.06f};
     Shapes part;
-    part.paint(number % 3 ? 0x3a414c : 0x4c3438).box({}, size, 0.02f);
+    part.paint(number % 3 ? 0x687280 : 0x806068).box({}, size, 0.02f);
     lit ? part.glow(number % 2 ? 0xff3424 : 0xb81810) : part.paint(0x301010);
+    for (const float z : {-0.2f, 0.0f, 0.2f}) part.box({0, 0, z}, {size.x + 0.012f, size.y - 0.16f, 0.03f});
     if (number / 2 == 2) return part.box({0, 0, size.z / 2}, {size.x - 0.08f, size.y - 0.08f, 0.012f});
     for (int slot = -1; slot <= 1; ++slot) {
         const float width = 0.12f + 0.07f * float((number + slot + 1) % 3);
@@ -47,7 +50,8 @@ Shapes moduleModel(int number, bool lit) {
 }
 
 Vec3 modulePlace(int number) {
-    return {(number % 2 ? 1 : -1) * kNodeSize.x / 4, kPlinthHeight + kTierHeight * (float(number / 2) + 0.5f), 0};
+    const float height = kPlinthHeight + kTierHeight * (float(number / 2) + 0.5f);
+    return kFoot + Vec3((number % 2 ? 1 : -1) * kNodeSize.x / 4, height, 0);
 }
 
 void addCasing(BreakForce& node) {
@@ -62,23 +66,23 @@ void addCasing(BreakForce& node) {
         fragment.setLayer(layers::PickupObject);
         fragment.add<BoxCollider>(dead.bounds().size() * 0.92f);
         auto& body = fragment.add<Body>(true);
-        body.mass = 2;
+        body.mass = 1.4f;
         body.angularDamping = 2;
         node.childRigidbodies.emplace_back(body);
     }
     node.contenedor->setActive(false);
     // The face of whoever is on the list.
-    const Vec3 face{0, modulePlace(4).y, kNodeSize.z / 2 - 0.015f};
+    const Vec3 face{0, modulePlace(4).y, kFoot.z + kNodeSize.z / 2 - 0.015f};
     whole.glow(0xffe8d0).mirrored([&] { whole.box({face + Vec3(0.2f, 0.04f, 0), {0, 0, 20}}, {0.17f, 0.06f, 0.01f}); });
     node.nodoEntero = showModel(root, whole);
-    root.add<BoxCollider>(kNodeSize, kUp * (kNodeSize.y / 2));
+    root.add<BoxCollider>(kNodeSize, kFoot + kUp * (kNodeSize.y / 2));
 
     const Vec3 plinthSize{kNodeSize.x + 0.06f, kPlinthHeight - 0.01f, kNodeSize.z + 0.06f};
-    Object& plinth = root.addChild("Plinth");
+    Object& plinth = root.addChild("Plinth", kFoot);
     showModel(plinth, Shapes().box(kUp * (plinthSize.y / 2), plinthSize, 0.02f), "hazard");
     addBulk(plinth, plinthSize);
 
-    node.explosion = root.addChild("Wreck");
+    node.explosion = root.addChild("Wreck", kFoot);
     addEffect(*node.explosion, Effect::Explosion, kUp * 1.2f, 0.3f);
     addEffect(*node.explosion, Effect::Sparks, kUp * 0.4f);
     addEffect(*node.explosion, Effect::Smoke, kUp * 0.3f, 0.6f);
@@ -136,7 +140,7 @@ Object& addHammer(const Placement& at) {
 
 BreakForce& addNode(PuzzExplode& puzzle, const PlayerKit& player, const Placement& at) {
     const Wiring wiring;
-    auto& node = placeObject("Node", at).add<BreakForce>();
+    auto& node = createObject("Node", at.position - at.rotation * kFoot, at.rotation).add<BreakForce>();
     node.puzzleManager = puzzle;
     node.torque = 0.4f;
     addCasing(node);

@@ -114,6 +114,11 @@ Object& addKiosk(CubeManager& manager) {
     Object& kiosk = manager.object().addChild("KeyKiosk", kKioskPlace);
     Shapes booth;
     booth.paint(0x1f6048).box(kUp * (kCounterHeight / 2), {kKioskSize.x, kCounterHeight, kKioskSize.z}, 0.03f);
+    booth.paint(0xb89868).box(kUp * (kCounterHeight - 0.03f), {kKioskSize.x + 0.12f, 0.06f, kKioskSize.z + 0.12f}, 0.015f);
+    booth.paint(0x164834);
+    for (const float along : {-0.45f, 0.45f}) {
+        booth.box({0, 0.5f, along}, {kKioskSize.x + 0.02f, 0.6f, 0.66f}).box({along, 0.5f, 0}, {0.62f, 0.6f, kKioskSize.z + 0.02f});
+    }
     booth.paint(paints::paper).mirrored([&] {
         for (const float z : {-0.9f, 0.9f}) booth.box({0.85f, 1.65f, z}, {0.08f, 1.3f, 0.08f});
     });
@@ -133,7 +138,10 @@ Object& addKiosk(CubeManager& manager) {
     const Vec3 paneSize{kKioskSize.x - 0.1f, kKioskSize.y - kCounterHeight, kKioskSize.z - 0.1f};
     const Vec3 paneMiddle = kUp * (kCounterHeight + paneSize.y / 2);
     Object& windows = kiosk.addChild("Windows");
-    showModel(windows, Shapes().box(paneMiddle, paneSize), "glass");
+    Shapes glass;
+    glass.box(paneMiddle, paneSize);
+    for (const float z : {-0.35f, -0.15f, 0.4f}) glass.glow(colors::white).box({paneMiddle + kForward * z, {30, 0, 0}}, {paneSize.x + 0.01f, 1, 0.08f});
+    showModel(windows, glass, "glass");
     addPart(windows, "KeyOnShow", itemModel(eInventoryItems::KEY1), kKeyPlace);
     manager.ventanasActivas = windows;
     manager.cajaLlaves =
@@ -171,7 +179,7 @@ Object& addConsole(CubeManager& manager) {
 }
 
 void addOverheadView(CubeManager& manager, const PlayerKit& player) {
-    Object& mast = manager.object().addChild("CarCamera", {0.9f, 16.5f, -2.2f}, euler(81, 0, 0));
+    Object& mast = manager.object().addChild("CarCamera", {0.9f, 16.8f, -1.7f}, euler(81, 0, 0));
     auto& camera = mast.add<Camera>();
     camera.isMain = true;
     camera.fieldOfView = 52;
@@ -190,7 +198,7 @@ void addOverheadView(CubeManager& manager, const PlayerKit& player) {
 void addScreen(CubeManager& manager) {
     using namespace style;
     Object& root = screen("CarScreen", PuzzleScreen::kOrder);
-    Picture& shade = wash(root, "Monitor", Color::hex(0x02060c).withAlpha(0.85f));
+    Picture& shade = wash(root, "Monitor", Color::hex(0x02060c).withAlpha(0.6f));
     shade.sprite = vignetteSprite();
     shade.keepsAspect = false;
     shade.object().add<FreePointer>();

@@ -1,0 +1,99 @@
+#include "common/preference_keys.h"
+#include "common/scene_names.h"
+#include "enemies/bosses/JumpSanta.h"
+#include "enemies/machine/StateController.h"
+#include "flow/game/ChristmasGestor.h"
+#include "platform/level.h"
+#include "platform/level/level_data.h"
+#include "platform/localization.h"
+#include "platform/navigation.h"
+#include "platform/preferences.h"
+#include "platform/scene_loading.h"
+#include "platform/ui.h"
+#include "player/interaction/InteractionManagerScript.h"
+#include "player/interaction/TarnInteraccionActivar.h"
+#include "player/ui/UIEffects.h"
+#include "scenes/catalog.h"
+#include "support/player_input.h"
+#include "support/world_test.h"
+
+namespace vant {
+namespace {
+
+/// The shipped level, for what a playthrough cannot time or would take too long over.
+class ChristmasScene : public WorldTest {
+protected:
+    void beginDay(int difficulty) {
+        prefs::setInt(prefKeys::Dificil, difficulty);
+        registerGameScenes();
+        loadScene(sceneNames::Christmas);
+        ASSERT_TRUE(stepUntil([] { return GameGestor::Instance && game().jugadas == 1 && isFree(); }, 60));
+    }
+
+    static ChristmasGestor& game() { return *GameGestor::Instance.as<ChristmasGestor>(); }
+    static Level& level() { return *findComponent<Level>(); }
+    static StateController& boss() { return *findComponent<JumpSanta>()->mCtroler; }
+    static bool isFree() {
+        return InteractionManagerScript::Instance->currentInteractionState == eInteractionState::FREE;
+    }
+};
+
+TEST_F(ChristmasScene, AtFirstNoWayLeadsToTheBossTheRoadOrInAmongTheCars) {
+    beginDay(1);
+    const auto canWalkTo = [](const char* marker) {
+        return findPath(level().marker("start").position, level().marker(marker).position).status == PathStatus::Complete;
+    };
+    EXPECT_TRUE(canWalkTo("present.1"));
+    for (const char* marker : {"boss", "waypoint.hall", "way-out", "car-puzzle"}) EXPECT_FALSE(canWalkTo(marker)) << marker;
+}
+
+TEST_F(ChristmasScene, EverySignAndPromptHasItsText) {
+    beginDay(0);
+    for (const LevelRoom& room : level().data().rooms) {
+        for (const LevelText& text : room.texts) EXPECT_THAT(translate(text.key), testing::Not(testing::HasSubstr("/")));
+    }
+    for (const Ref<BaseInteraccion>& thing : findComponents<BaseInteraccion>()) {
+        EXPECT_THAT(translate(thing->interactionString), testing::Not(testing::HasSubstr("/"))) << thing->object().path();
+    }
+}
+
+TEST_F(ChristmasScene, TheBossKeepsToHisRoundAndTakesInTheCentreOnceItIsOpen) {
+    beginDay(2);
+    const auto roomsOfNextRounds = [this] {
+        std::set<std::string> rooms;
+        for (int second = 0; second < 300; ++second) {
+            stepSeconds(1);
+            rooms.insert(level().roomAt(boss().object().position() + kUp));
+        }
+        return rooms;
+    };
+    const std::vector<std::string> round{"yard", "loading-yard", "hall", "canteen", "wrapping-room", "stable"};
+    EXPECT_THAT(roomsOfNextRounds(), testing::AllOf(testing::IsSupersetOf(round), testing::Not(testing::Contains("centre"))));
+
+    destroy(findObject("IceWall"));
+    for (const Ref<TarnInteraccionActivar>& lock : findComponents<TarnInteraccionActivar>()) {
+        if (lock->requiereObjetoInventario && lock->requiredItemType == eInventoryItems::KEYCARD) lock->activate();
+    }
+    EXPECT_THAT(roomsOfNextRounds(), testing::AllOf(testing::IsSupersetOf(round), testing::Contains("centre")));
+}
+
+TEST_F(ChristmasScene, ACountdownThatRunsOutDuringACatchIsNotUndoneByTheNextDay) {
+    // As he strikes, while the screen is black, and under the next day's title.
+    for (const int secondsLeft : {2, 5, 8}) {
+        SCOPED_TRACE(secondsLeft);
+        restartWorld();
+        beginDay(0);
+        game().StartFinalEscapeSequence();
+        stepSeconds(float(60 - secondsLeft));
+        boss().DaleKill();
+        stepSeconds(20);
+        EXPECT_TRUE(hands::findShownText(translate("Christmas/GameOver")));
+        EXPECT_TRUE(game().botonAMenu->isActive());
+        EXPECT_EQ(game().StartLive->canvasGroup->alpha, 1);
+        EXPECT_EQ(game().diaEmpezado->text, "");
+        EXPECT_FALSE(isFree());
+    }
+}
+
+}  // namespace
+}  // namespace vant
