@@ -84,7 +84,8 @@ void Christmas::achieve(const std::function<bool()>& isDone, const std::function
         if (i == kMostAttempts) throw Stuck("a step of the story would not be done");
         try {
             attempt();
-        } catch (const Caught&) {
+        } catch (const Stuck&) {
+            if (!GameGestor::Instance->EstadoAtaque()) throw;
             waitUntil("the next day", [this] { return dealWithInterruption(), hasControl() || canChoose("Continue"); });
             if (!hasControl()) choose("Continue");
             waitForControl();
@@ -308,6 +309,7 @@ void Christmas::walkIntoBoss() {
     const auto lookout = std::exchange(onTheWay, nullptr);
     try {
         for (int i = 0; i < 100; ++i) {
+            if (canChoose("BackToMenu")) return;
             walkTo(boss().object().position(), 2);
             stepSeconds(0.5f);
         }

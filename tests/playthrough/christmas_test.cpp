@@ -100,6 +100,8 @@ TEST_F(Christmas, BurningAWorkerIsTheFirstBadEnding) {
     fetchFlamethrower();
     approach("Worker1");
     flame(findObject("Worker1")->position() + kUp * 1.3f, [] { return flamethrower().isGameOver; });
+    stepSeconds(1.2f);
+    snapshot("burning");
     waitForText("Bad ending #1", 5);
     waitForText("Santa/goBad", 1);
     expectEnding("Depot/end/worker");
@@ -113,6 +115,8 @@ TEST_F(Christmas, BurningASnowmanIsTheSecond) {
     walkTo(level().marker("snowman.3").pointAt(kForward * 2.5f));
     flame(level().marker("snowman.3").position + kUp, [] { return flamethrower().isGameOver; });
     EXPECT_FALSE(hasControl());
+    stepSeconds(1.6f);
+    snapshot("burning");
     waitForText("Bad ending #2", 5);
     waitForText("Santa/goBad2", 1);
     expectEnding("Depot/end/snowman");

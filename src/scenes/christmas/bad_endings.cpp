@@ -18,8 +18,10 @@ constexpr float kSlumpSeconds = 3;
 
 /// Gives the key of the ending that follows.
 const char* setAblaze(Object& victim) {
-    addEffect(createObject("Pyre", victim.position()), Effect::Fire);
+    Object& pyre = createObject("Pyre", victim.position());
+    addEffect(pyre, Effect::Fire);
     if (const Ref<Animator> worker = victim.get<Animator>()) {
+        addEffect(pyre, Effect::Fire, kUp * 0.8f);
         worker->play("burn", Animator::kUsualFade);
         audio::playAt("Scream", victim);
         return "Depot/end/worker";

@@ -2,7 +2,9 @@
 #include "platform/localization.h"
 #include "platform/physics/body.h"
 #include "platform/ui/label.h"
+#include "puzzles/christmas/BreakForce.h"
 #include "puzzles/christmas/PhysicalExplosion.h"
+#include "puzzles/christmas/PuzzExplode.h"
 #include "puzzles/effects/ExplodeShake.h"
 #include "scenes/christmas/depot.h"
 #include "scenes/kit/effects/effects.h"
@@ -68,7 +70,7 @@ void filmTheFlight(Cutscene& script, const Depot& depot) {
         Object& runner = addExtra(officeWorker(i), depot.at("door.shed", {side / 2, 0, -1.2f}));
         script.show(12.4f + delay, runner)
             .walk(12.5f + delay, 18 + delay, runner,
-                  {depot.by("tree", {side < 0 ? side - 2.6f : side + 2.6f, 0, 0}),
+                  {runner.position(), depot.by("tree", {side < 0 ? side - 2.6f : side + 2.6f, 0, 0}),
                    depot.by("gate", {side * 1.3f + 1, 0, 3.8f})},
                   "flee", i % 2 ? "wave" : "dance");
     }
@@ -114,18 +116,22 @@ void addExplosionEnding(Depot& depot) {
     bang(10.4f, addBlast(engine + Vec3(-6, 7, -5), 3));
     bang(11.2f, addBlast(engine + Vec3(7, 7, -5), 3));
     filmTheFlight(script, depot);
-    bang(15, addBlast(depot.at("waypoint.hall", {0, 11, 4}).position, 4));
+    bang(15, addBlast(depot.at("waypoint.hall", {0, 13.5f, 4}).position, 4));
     addCutscene(
         depot.stage, &GesTimeLine::cineWin, std::move(script),
         {.subtitles = {{1.3f, "Depot/blast1"}, {4.6f, "Depot/blast2"}, {7.8f, ""}, {13, "Depot/blast3"}}, .music = "CineMaticBSO"});
 
-    // With no cutscene, the puzzle writes this text itself.
+    // At the easiest difficulty there is no cutscene: the puzzle writes the text itself, and the bang is only heard.
+    depot.stage.game->endButtonsShown.add([game = depot.stage.game, puzzle = depot.nodes.front()->puzzleManager] {
+        const bool isBlownUp = puzzle->nodesDestroyed >= puzzle->requiredNodes && puzzle->barrelsComplete >= puzzle->requiredBarrels;
+        if (!isBlownUp) return;
+        if (game->facil == 0) audio::play("Explosion");
+        music::triggerClip("Victory");
+    });
     const Ref<Label> endText = depot.stage.game->endChristmas;
     endText->object().setActive(true);
     depot.stage.cinema->codeEnded.add([endText](int code) {
-        if (code != cutsceneCodes::Win) return;
-        endText->text = translate("Santa/end1");
-        music::triggerClip("Victory");
+        if (code == cutsceneCodes::Win) endText->text = translate("Santa/end1");
     });
 }
 

@@ -88,7 +88,7 @@ void addShedCutscene(const Depot& depot) {
         .signal(7.9f, frost, &ParticleEmitter::play)
         .sound(7.9f, "frozen")
         .sound(8.2f, "SantaLaugh")
-        .walk(10.2f, 14, santa, {depot.by("waypoint.hall", {1.4f, 0, 3.4f}), depot.by("waypoint.hall", {4.2f, 0, 4})})
+        .walk(10.2f, 14, santa, {depot.by("waypoint.hall", {0.6f, 0, 1}), depot.by("waypoint.hall", {1.4f, 0, 3.4f}), depot.by("waypoint.hall", {3.6f, 0, 3.9f})})
         .shot(10.2f, {.from = depot.by("waypoint.hall", {7, 1.3f, 5.2f}), .lookAt = face, .fieldOfView = 44});
     addCutscene(depot.stage, &GesTimeLine::Bodega, std::move(script),
                 {.subtitles = {{1.4f, "Depot/shed1"}, {5.4f, "Depot/shed2"}, {9.4f, "Depot/shed3"}}});

@@ -46,14 +46,14 @@ void addPresentsEnding(const Depot& depot) {
         .face(12, santa, depot.by("gate"))
         .act(12.6f, santa, "wave")
         .shot(12, {.from = depot.by("gate", {-1.2f, 1.4f, 0.6f}),
-                   .to = depot.by("gate", {-2.2f, 2, -4.5f}),
+                   .to = depot.by("gate", {-1.1f, 1.9f, -3.2f}),
                    .lookAt = byTree(0.8f, 1.7f, -2.8f),
                    .fieldOfView = 54});
     for (int i = 0; i < 3; ++i) {
         const float side = 0.6f * float(i) - 0.1f, lag = 1.1f * float(i);
         Object& worker = addExtra(officeWorker(i), depot.at("tree", {2.8f + side, 0, lag - 3}));
         script.show(12, worker)
-            .walk(12, 20, worker, {depot.by("gate", {side, 0, 1}), depot.by("gate", {side, 0, lag - 5})});
+            .walk(12, 20, worker, {worker.position(), depot.by("gate", {side, 0, 1}), depot.by("gate", {side, 0, lag - 3.5f})});
     }
     addCutscene(depot.stage, &GesTimeLine::videoDorn, std::move(script),
                 {.subtitles = {{1.4f, "Depot/gifts1"}, {6.6f, "Depot/gifts2"}, {12.3f, "Depot/gifts3"}},
