@@ -162,7 +162,8 @@ TEST_F(FlamethrowerTest, TheVanIsThrownUpComesDownNearByAndLeavesThePlayerFree) 
     hands::press(Key::H);
     stepSeconds(0.9f);
     snapshot("flame");
-    waitUntil("the blast", [&] { return van->get<CarExploder>()->hasExploded; }, 4);
+    waitUntil(
+        "the blast", [&] { return van->get<CarExploder>()->hasExploded; }, 4);
     hands::press(Key::H);
     stepSeconds(0.4f);
     snapshot("van");

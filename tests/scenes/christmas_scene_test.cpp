@@ -41,19 +41,23 @@ protected:
 TEST_F(ChristmasScene, AtFirstNoWayLeadsToTheBossTheRoadOrInAmongTheCars) {
     beginDay(1);
     const auto canWalkTo = [](const char* marker) {
-        return findPath(level().marker("start").position, level().marker(marker).position).status == PathStatus::Complete;
+        return findPath(level().marker("start").position, level().marker(marker).position).status ==
+               PathStatus::Complete;
     };
     EXPECT_TRUE(canWalkTo("present.1"));
-    for (const char* marker : {"boss", "waypoint.hall", "way-out", "car-puzzle"}) EXPECT_FALSE(canWalkTo(marker)) << marker;
+    for (const char* marker : {"boss", "waypoint.hall", "way-out", "car-puzzle"})
+        EXPECT_FALSE(canWalkTo(marker)) << marker;
 }
 
 TEST_F(ChristmasScene, EverySignAndPromptHasItsText) {
     beginDay(0);
     for (const LevelRoom& room : level().data().rooms) {
-        for (const LevelText& text : room.texts) EXPECT_THAT(translate(text.key), testing::Not(testing::HasSubstr("/")));
+        for (const LevelText& text : room.texts)
+            EXPECT_THAT(translate(text.key), testing::Not(testing::HasSubstr("/")));
     }
     for (const Ref<BaseInteraccion>& thing : findComponents<BaseInteraccion>()) {
-        EXPECT_THAT(translate(thing->interactionString), testing::Not(testing::HasSubstr("/"))) << thing->object().path();
+        EXPECT_THAT(translate(thing->interactionString), testing::Not(testing::HasSubstr("/")))
+            << thing->object().path();
     }
 }
 
@@ -68,7 +72,8 @@ TEST_F(ChristmasScene, TheBossKeepsToHisRoundAndTakesInTheCentreOnceItIsOpen) {
         return rooms;
     };
     const std::vector<std::string> round{"yard", "loading-yard", "hall", "canteen", "wrapping-room", "stable"};
-    EXPECT_THAT(roomsOfNextRounds(), testing::AllOf(testing::IsSupersetOf(round), testing::Not(testing::Contains("centre"))));
+    EXPECT_THAT(roomsOfNextRounds(),
+                testing::AllOf(testing::IsSupersetOf(round), testing::Not(testing::Contains("centre"))));
 
     destroy(findObject("IceWall"));
     for (const Ref<TarnInteraccionActivar>& lock : findComponents<TarnInteraccionActivar>()) {

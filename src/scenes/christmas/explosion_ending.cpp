@@ -21,8 +21,7 @@ Object& addBlast(Vec3 position, float size) {
     Object& blast = createObject("Blast", position);
     addEffect(blast, Effect::Explosion, {}, size);
     addEffect(blast, Effect::Fire, kDown * size, size * 1.6f);
-    
-    
+
     blast.setActive(false);
     return blast;
 }
@@ -95,7 +94,6 @@ void addExplosionEnding(Depot& depot) {
     parts.explosion2 = addBlast(engine + kUp * 11.0f, 4);
     parts.wall1 = depot.tower;
     parts.wall2 = addDebris(engine + kUp * 13.0f);
-    
 
     Cutscene script = endingScript(depot, 22);
     const auto bang = [&](float at, Ref<Object> blast) {
@@ -117,13 +115,14 @@ void addExplosionEnding(Depot& depot) {
     bang(11.2f, addBlast(engine + Vec3(7, 7, -5), 3));
     filmTheFlight(script, depot);
     bang(15, addBlast(depot.at("waypoint.hall", {0, 13.5f, 4}).position, 4));
-    addCutscene(
-        depot.stage, &GesTimeLine::cineWin, std::move(script),
-        {.subtitles = {{1.3f, "Depot/blast1"}, {4.6f, "Depot/blast2"}, {7.8f, ""}, {13, "Depot/blast3"}}, .music = "CineMaticBSO"});
+    addCutscene(depot.stage, &GesTimeLine::cineWin, std::move(script),
+                {.subtitles = {{1.3f, "Depot/blast1"}, {4.6f, "Depot/blast2"}, {7.8f, ""}, {13, "Depot/blast3"}},
+                 .music = "CineMaticBSO"});
 
     // At the easiest difficulty there is no cutscene: the puzzle writes the text itself, and the bang is only heard.
     depot.stage.game->endButtonsShown.add([game = depot.stage.game, puzzle = depot.nodes.front()->puzzleManager] {
-        const bool isBlownUp = puzzle->nodesDestroyed >= puzzle->requiredNodes && puzzle->barrelsComplete >= puzzle->requiredBarrels;
+        const bool isBlownUp =
+            puzzle->nodesDestroyed >= puzzle->requiredNodes && puzzle->barrelsComplete >= puzzle->requiredBarrels;
         if (!isBlownUp) return;
         if (game->facil == 0) audio::play("Explosion");
         music::triggerClip("Victory");

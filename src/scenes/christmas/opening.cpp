@@ -75,7 +75,10 @@ void addShedCutscene(const Depot& depot) {
         // Wherever the real one was on his round, play goes on with him where the cutscene has sent him.
         .signal(Projectionist::kCoverSeconds,
                 [mind = depot.bossMind, yard = depot.at("boss").position] { mind->agent->warp(yard); })
-        .shot(0, {.from = depot.by("door.shed", {-0.4f, 1.6f, 0.6f}), .to = depot.by("door.shed", {-1.6f, 1.7f, 2.2f}), .lookAt = depot.by("worker.2", {0.8f, 1.3f, 0.6f}), .fieldOfView = 50})
+        .shot(0, {.from = depot.by("door.shed", {-0.4f, 1.6f, 0.6f}),
+                  .to = depot.by("door.shed", {-1.6f, 1.7f, 2.2f}),
+                  .lookAt = depot.by("worker.2", {0.8f, 1.3f, 0.6f}),
+                  .fieldOfView = 50})
         .showDuring(Projectionist::kCoverSeconds, 14, santa)
         .place(Projectionist::kCoverSeconds, santa, depot.by("waypoint.hall", {6, 0, 0}), -90)
         .walk(1.1f, 5.2f, santa, {depot.by("waypoint.hall")}, "walk", "look around")
@@ -88,7 +91,9 @@ void addShedCutscene(const Depot& depot) {
         .signal(7.9f, frost, &ParticleEmitter::play)
         .sound(7.9f, "frozen")
         .sound(8.2f, "SantaLaugh")
-        .walk(10.2f, 14, santa, {depot.by("waypoint.hall", {0.6f, 0, 1}), depot.by("waypoint.hall", {1.4f, 0, 3.4f}), depot.by("waypoint.hall", {3.6f, 0, 3.9f})})
+        .walk(10.2f, 14, santa,
+              {depot.by("waypoint.hall", {0.6f, 0, 1}), depot.by("waypoint.hall", {1.4f, 0, 3.4f}),
+               depot.by("waypoint.hall", {3.6f, 0, 3.9f})})
         .shot(10.2f, {.from = depot.by("waypoint.hall", {7, 1.3f, 5.2f}), .lookAt = face, .fieldOfView = 44});
     addCutscene(depot.stage, &GesTimeLine::Bodega, std::move(script),
                 {.subtitles = {{1.4f, "Depot/shed1"}, {5.4f, "Depot/shed2"}, {9.4f, "Depot/shed3"}}});

@@ -53,7 +53,8 @@ void addPresentsEnding(const Depot& depot) {
         const float side = 0.6f * float(i) - 0.1f, lag = 1.1f * float(i);
         Object& worker = addExtra(officeWorker(i), depot.at("tree", {2.8f + side, 0, lag - 3}));
         script.show(12, worker)
-            .walk(12, 20, worker, {worker.position(), depot.by("gate", {side, 0, 1}), depot.by("gate", {side, 0, lag - 3.5f})});
+            .walk(12, 20, worker,
+                  {worker.position(), depot.by("gate", {side, 0, 1}), depot.by("gate", {side, 0, lag - 3.5f})});
     }
     addCutscene(depot.stage, &GesTimeLine::videoDorn, std::move(script),
                 {.subtitles = {{1.4f, "Depot/gifts1"}, {6.6f, "Depot/gifts2"}, {12.3f, "Depot/gifts3"}},

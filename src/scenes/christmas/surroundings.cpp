@@ -10,7 +10,8 @@ namespace vant {
 namespace {
 
 constexpr Color kNight = Color::hex(0x101a32);
-constexpr uint32_t kMoonlitSnow = 0x7686b0, kShadedSnow = 0x4c5a82, kGable = 0x3c1e28, kBatten = 0x2a141e, kTrim = 0x78788c;
+constexpr uint32_t kMoonlitSnow = 0x7686b0, kShadedSnow = 0x4c5a82, kGable = 0x3c1e28, kBatten = 0x2a141e,
+                   kTrim = 0x78788c;
 constexpr uint32_t kLitWindow = 0xffb858;
 constexpr float kEavesHeight = 4.55f;
 constexpr Vec3 kDepotMiddle{16, 0, 24};

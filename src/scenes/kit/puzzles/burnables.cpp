@@ -65,7 +65,8 @@ BurnableObject& addBurnable(std::string name, const Placement& at, const Shapes&
     BurnableObject& burnable = makeBurnable(showModel(object, model, material), kKindlingBurnSpeed, 0.7f);
     burnable.burntUp.add([object = Ref(object), size] {
         object->get<NavObstacle>()->enabled = false;
-        showModel(object->addChild("Ashes", kUp * 0.012f, euler(90, 0, 0)), Shapes().quad({}, Vec2(size.x * 1.5f)), "scorch");
+        showModel(object->addChild("Ashes", kUp * 0.012f, euler(90, 0, 0)), Shapes().quad({}, Vec2(size.x * 1.5f)),
+                  "scorch");
     });
     return burnable;
 }

@@ -114,10 +114,12 @@ Object& addKiosk(CubeManager& manager) {
     Object& kiosk = manager.object().addChild("KeyKiosk", kKioskPlace);
     Shapes booth;
     booth.paint(0x1f6048).box(kUp * (kCounterHeight / 2), {kKioskSize.x, kCounterHeight, kKioskSize.z}, 0.03f);
-    booth.paint(0xb89868).box(kUp * (kCounterHeight - 0.03f), {kKioskSize.x + 0.12f, 0.06f, kKioskSize.z + 0.12f}, 0.015f);
+    booth.paint(0xb89868).box(kUp * (kCounterHeight - 0.03f), {kKioskSize.x + 0.12f, 0.06f, kKioskSize.z + 0.12f},
+                              0.015f);
     booth.paint(0x164834);
     for (const float along : {-0.45f, 0.45f}) {
-        booth.box({0, 0.5f, along}, {kKioskSize.x + 0.02f, 0.6f, 0.66f}).box({along, 0.5f, 0}, {0.62f, 0.6f, kKioskSize.z + 0.02f});
+        booth.box({0, 0.5f, along}, {kKioskSize.x + 0.02f, 0.6f, 0.66f})
+            .box({along, 0.5f, 0}, {0.62f, 0.6f, kKioskSize.z + 0.02f});
     }
     booth.paint(paints::paper).mirrored([&] {
         for (const float z : {-0.9f, 0.9f}) booth.box({0.85f, 1.65f, z}, {0.08f, 1.3f, 0.08f});
@@ -140,7 +142,8 @@ Object& addKiosk(CubeManager& manager) {
     Object& windows = kiosk.addChild("Windows");
     Shapes glass;
     glass.box(paneMiddle, paneSize);
-    for (const float z : {-0.35f, -0.15f, 0.4f}) glass.glow(colors::white).box({paneMiddle + kForward * z, {30, 0, 0}}, {paneSize.x + 0.01f, 1, 0.08f});
+    for (const float z : {-0.35f, -0.15f, 0.4f})
+        glass.glow(colors::white).box({paneMiddle + kForward * z, {30, 0, 0}}, {paneSize.x + 0.01f, 1, 0.08f});
     showModel(windows, glass, "glass");
     addPart(windows, "KeyOnShow", itemModel(eInventoryItems::KEY1), kKeyPlace);
     manager.ventanasActivas = windows;
