@@ -18,7 +18,7 @@ namespace vant {
 using enum eInventoryItems;
 
 OfficeRoute::OfficeRoute() {
-    onTheWay = [this] { dodgeTheBoss(); };
+    onTheWay = [this] { isInBase() ? dodgeTheCyborg() : dodgeTheBoss(); };
 }
 
 const Level& OfficeRoute::level() { return *findComponent<Level>(); }
@@ -71,9 +71,9 @@ void OfficeRoute::walkOutOfMaze() {
 
 void OfficeRoute::watchCutscene(std::string_view name) {
     constexpr float kSecondsBetweenPictures = 1.5f;
-    const GameGestor& game = *GameGestor::Instance;
-    const auto isOver = [&] { return !game.enCinematica || canChoose("BackToMenu"); };
-    waitUntil("a cutscene", [&] { return game.enCinematica; });
+    const Ref<GameGestor> game = GameGestor::Instance;
+    const auto isOver = [&] { return !game || !game->enCinematica || canChoose("BackToMenu"); };
+    waitUntil("a cutscene", [&] { return game->enCinematica; });
     for (int picture = 0; picture < 60 && !stepUntil(isOver, kSecondsBetweenPictures); ++picture) snapshot(name);
     waitUntil("its end", isOver, 1);
 }

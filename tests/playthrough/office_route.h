@@ -5,6 +5,7 @@
 
 namespace vant {
 
+class CtrlRobot;
 class Level;
 class Molestar;
 
@@ -83,9 +84,37 @@ protected:
     std::string room() const;
     bool isInMaze() const { return room().starts_with("maze"); }
 
+    // The second half, from the end of the lockdown.
+
+    /// Watches the meeting and takes the pass.
+    void getBasePass();
+    // These two do nothing where he is there already.
+    void goToBase();
+    void goToOffice();
+    /// Walks into the briefing room, and so unlocks the cyborg's hall.
+    void hearTheOffer();
+    void collectBombParts();
+    void buildBomb();
+    /// Carries it to the server room and throws it on its mark.
+    void placeBomb();
+    /// From the base pass to the running countdown.
+    void armTheBomb();
+    /// Needs the vent open. It ends with the weapon in hand.
+    void makeWeapon();
+    /// Picks the thing up from wherever a catch has left it, unless he holds it.
+    void takeInHand(const char* thing);
+    void shootCyborg();
+    /// Watches an ending, and expects its text and the end buttons.
+    void reachEnding(std::string_view name);
+
+    static CtrlRobot& cyborg();
+    bool isInBase() const { return room().starts_with("base"); }
+
 private:
+    void teleport(const char* console, const char* destination);
     void enterCode(const std::string& keypad, const std::string& code);
     void waitForNextDay();
+    void dodgeTheCyborg();
 
     std::string safeCode_;
 };

@@ -17,8 +17,8 @@ void addDoors(Office& office) {
         {"security", {.key = KEYCARD, .look = DoorLook::Security}},
         {"store", {.key = KEYALMACEN, .look = DoorLook::Metal}},
         {"server", {.key = SIEMPREBLOCK, .look = DoorLook::Security}},
-        {"teleport", {.key = SIEMPREBLOCK, .look = DoorLook::Security}},
-        {"front", {.key = SIEMPREBLOCK, .look = DoorLook::Metal}},
+        {"teleport", {.key = SIEMPREBLOCK, .refusal = "Base/door/teleport", .look = DoorLook::Security}},
+        {"front", {.key = SIEMPREBLOCK, .refusal = "Base/door/front", .look = DoorLook::Metal}},
     };
     for (auto [name, options] : doors) {
         const Marker& marker = office.level.marker("door." + name);

@@ -58,6 +58,7 @@ void buildOffice() {
     addAlarm(office);
     addShortCut(office);
     addCarPark(office);
+    addBaseStory(office);
 
     addIntro(office);
     addDeathCutscene(office.stage, Character::OfficeBoss);

@@ -77,6 +77,8 @@ void addLiberation(Office& office);
 void addAlarm(Office& office);
 void addShortCut(Office& office);
 void addCarPark(Office& office);
+/// The story from the meeting on, which has the folder base/ to itself.
+void addBaseStory(Office& office);
 void addIntro(Office& office);
 /// Last, because it rearranges what the others have built.
 void addMissions(Office& office);

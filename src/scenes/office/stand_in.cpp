@@ -8,9 +8,6 @@
 
 namespace vant {
 
-namespace {
-
-/// Deactivating an enemy would end his routines, so only his body goes.
 void keepOutOfShot(Cutscene& script, const Object& enemy) {
     const Ref<JointedRenderer> body = enemy.getInChildren<JointedRenderer>();
     script.add({.from = 0,
@@ -18,8 +15,6 @@ void keepOutOfShot(Cutscene& script, const Object& enemy) {
                 .begin = [body] { body->enabled = false; },
                 .end = [body] { body->enabled = true; }});
 }
-
-}  // namespace
 
 Object& addBossDouble(const Office& office, Cutscene& script, float from, float to, const Placement& at) {
     Object& standIn = placeObject("BossDouble", at);

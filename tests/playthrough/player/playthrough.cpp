@@ -144,6 +144,10 @@ void Playthrough::use(const Target& thing) {
 }
 
 void Playthrough::store(const Target& item) {
+    // Something may have come between picking it up and storing it.
+    const Ref<Object> held = InteractionManagerScript::Instance->currentHeldObject;
+    if (held && held->name == item.name()) return press(Verb::Store);
+
     approach(item);
     const Ref<Object> lookedAt = InteractionManagerScript::Instance->GetLookedAtObject();
     const auto isStored = [&] { return !lookedAt || !lookedAt->isActive(); };

@@ -1,5 +1,6 @@
 #include "scenes/kit/items/ItemKeeper.h"
 
+#include "flow/game/GameGestor.h"
 #include "platform/navigation.h"
 #include "platform/physics.h"
 #include "player/core/TarniPlayer.h"
@@ -34,7 +35,9 @@ Routine ItemKeeper::followUntilAtRest(Vec3 throwersFeet) {
         if (body.isResting()) break;
         fellOut = object().position().y < throwersFeet.y - kLongestFall;
     }
-    if (!fellOut && isReachableFrom(throwersFeet)) co_return;
+    // What he drops when he is caught in the base can be fetched through the teleport.
+    const Ref<Object> basePad = GameGestor::Instance ? GameGestor::Instance->Haldoracion : nullptr;
+    if (!fellOut && (isReachableFrom(throwersFeet) || (basePad && isReachableFrom(basePad->position())))) co_return;
     object().setPose({throwersFeet});
     body.halt();
 }

@@ -91,16 +91,20 @@ ActivBomba& addBombSpot(const Placement& at) {
     return spot;
 }
 
-GestorTimming& addTimeBomb(const Placement& at) {
-    const Wiring wiring;
-    Object& charge = placeObject("TimeBomb", at);
+Shapes timeBombModel() {
     Shapes model;
     for (const Vec2& stick : {Vec2(0.03f, -0.03f), Vec2(0.03f, 0.03f), Vec2(0.085f, -0.03f), Vec2(0.085f, 0.03f)}) {
         model.paint(0xb52f24).cylinder({{0, stick.x, stick.y}, {0, 0, 90}}, 0.03f, 0.3f, 0.005f);
     }
     model.paint(paints::black).box({0, 0.06f, 0.066f}, {0.17f, 0.08f, 0.025f}, 0.005f);
     model.mirrored([&] { model.box({0.11f, 0.058f, 0}, {0.025f, 0.12f, 0.124f}, 0.02f); });
-    showModel(charge, model);
+    return model;
+}
+
+GestorTimming& addTimeBomb(const Placement& at) {
+    const Wiring wiring;
+    Object& charge = placeObject("TimeBomb", at);
+    showModel(charge, timeBombModel());
     addLettering(charge, "", {0, 0.06f, 0.081f}, 0.048f, paints::red);
     charge.add<Body>(true);
     charge.add<AudioSource>();

@@ -26,5 +26,6 @@ ActivBomba& addBombSpot(const Placement& at);
 
 /// A small charge that stands on `at` and counts down from 12 once its object is activated.
 GestorTimming& addTimeBomb(const Placement& at);
+Shapes timeBombModel();
 
 }  // namespace vant

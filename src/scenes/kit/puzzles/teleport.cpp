@@ -51,7 +51,7 @@ MeshRenderer& addPipes(Object& pad) {
     return pipes;
 }
 
-void addConsole(Object& pad, std::string name, PuzzleScreen& menu, ControlTelePort& terminal) {
+void addConsole(Object& pad, std::string name, PuzzleScreen& menu, ControlTelePort& terminal, bool isInOffice) {
     Object& console = pad.addChild(std::move(name), {-0.95f, 0, 0.85f});
     Shapes model;
     model.paint(paints::casing).taperedBox({0, 0.55f, 0}, {0.3f, 1.1f, 0.26f}, {0.16f, 0.12f}, 0.015f);
@@ -66,7 +66,9 @@ void addConsole(Object& pad, std::string name, PuzzleScreen& menu, ControlTelePo
     console.add<BoxCollider>(Vec3(0.48f, 1.42f, 0.3f), Vec3(0, 0.71f, 0));
 
     makeUsable(console, {.prompt = "Teleport/use", .sound = "KeyPress"})
-        .ActivationEvent.add(terminal, [&terminal, menu = Ref(menu)] {
+        .ActivationEvent.add(terminal, [&terminal, menu = Ref(menu), isInOffice] {
+            // A catch in the base brings the player back without a trip.
+            if (isInOffice) terminal.ResetPosactual();
             terminal.vantor->color = terminal.posActual == ControlTelePort::kOffice ? colors::grey : kText;
             terminal.haldX->color = terminal.posActual == ControlTelePort::kBase ? colors::grey : kText;
             terminal.object().setActive(true);
@@ -83,7 +85,7 @@ Object& addPad(const std::string& place, const Placement& at, PuzzleScreen& menu
     pad.add<AmbientSound>().group = "AmbientElectric";
     MeshRenderer& pipes = addPipes(pad);
     if (!terminal.tuberia) terminal.tuberia = pipes;
-    addConsole(pad, place + "Teleport", menu, terminal);
+    addConsole(pad, place + "Teleport", menu, terminal, place == "Office");
     return addStandingPoint(place + "Arrival", Pose{pad.pointToWorld(kUp * kPadHeight), pad.rotation()});
 }
 

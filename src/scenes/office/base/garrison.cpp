@@ -1,0 +1,60 @@
+// Who walks the base: blind patrollers in the south rooms, and the cyborg behind the containment door.
+
+#include "flow/missions/GestorMision.h"
+#include "scenes/kit/enemies/cyborg.h"
+#include "scenes/kit/enemies/guards.h"
+#include "scenes/office/base/base_story.h"
+
+namespace vant {
+
+namespace {
+
+Refs<Object> pointsOf(const Office& office, std::string_view family) {
+    Refs<Object> points;
+    for (const Marker& marker : office.level.markers(family)) points.emplace_back(office.level.objectAt(marker.name));
+    return points;
+}
+
+/// The hall and the four rooms beside it.
+Bounds cyborgTerritory(const Level& level) {
+    return {level.roomBounds("base-depot").min, level.roomBounds("base-cells").max};
+}
+
+}  // namespace
+
+void addContainmentDoor(BaseStory& story) {
+    const Marker& marker = story.office.level.marker("door.base");
+    const Doorway<PuertaSimple> doorway = addSlidingDoor(
+        marker.pose(),
+        {.key = eInventoryItems::SIEMPREBLOCK, .refusal = "Base/door/sealed", .size = Vec2(marker.size)});
+    doorway.root.name = marker.name;
+    story.containmentDoor = doorway.handle;
+
+    // The lord mission has neither pass nor envoy, and opens the whole way to the base by this state.
+    Animator& panels = *doorway.root.get<Animator>();
+    Event<>& opened = panels.addState("AbreSiRobotUsado", panels.state("Open").clip()).entered;
+    opened.add(doorway.handle, &TarnInteraccionActivar::ChangeRequired);
+    opened.add(story.office.doors.at("teleport").handle, &TarnInteraccionActivar::ChangeRequired);
+    story.stage.missions->DoorTeleport = panels;
+}
+
+void addGarrison(BaseStory& story) {
+    const Office& office = story.office;
+    story.cyborg = addCyborg(story.stage, story.hooks, office.at("cyborg"), pointsOf(office, "cyborg-waypoint"),
+                             cyborgTerritory(office.level))
+                       .robot;
+    const Refs<Object> round = pointsOf(office, "patroller-waypoint");
+    for (const Placement& post : office.allAt("patroller")) story.patrollers.emplace_back(addPatroller(post, round));
+}
+
+void clearPatrollers(const BaseStory& story, Screenplay& play) {
+    const RoomPlan room(story.office, "base-meeting");
+    float z = 3.4f;
+    for (const Ref<PatrolVarn>& patroller : story.patrollers) {
+        const Ref<Object> post = createObject("PatrollerPost", room(8.4f, z));
+        play.signal(0, patroller, &PatrolVarn::MeVoyPosicion, post);
+        z += 3.2f;
+    }
+}
+
+}  // namespace vant

@@ -1,0 +1,170 @@
+#include "common/preference_keys.h"
+#include "common/scene_names.h"
+#include "enemies/cyborg/CtrlRobot.h"
+#include "flow/cutscenes/GesTimeLine.h"
+#include "flow/game/GameGestor.h"
+#include "platform/navigation.h"
+#include "platform/preferences.h"
+#include "playthrough/office_route.h"
+
+namespace vant {
+namespace {
+
+using Office = OfficeRoute;
+
+GameGestor& game() { return *GameGestor::Instance; }
+
+TEST_F(Office, TheBombEndingPutsItsTimeOnTheLeaderboard) {
+    beginStory(0);
+    raiseTheAlarm();
+    armTheBomb();
+    use("OfficeTeleport");
+    EXPECT_FALSE(canChoose("ToBase")) << "the base is no refuge from the bomb";
+    choose("ToFreedom");
+    const int secondsPlayed = int(gameTime() - game().startTime);
+    reachEnding("bomb");
+
+    choose("BackToMenu");
+    waitForScene(sceneNames::MainMenu);
+    for (const char* control : {"Settings", "Menu/tab/services", "ShowBoards", "Boards/bomb"}) choose(control);
+    waitForText(fmt::format("{}:{:02}", secondsPlayed / 60, secondsPlayed % 60), 3);
+}
+
+TEST_F(Office, WithTheBossHuntingTheBombEndsInANarrowEscape) {
+    beginStory(2, Controls::Gamepad);
+    raiseTheAlarm();
+    armTheBomb();
+    keepAt([&] { use("OfficeTeleport"); });
+    choose("ToFreedom");
+    reachEnding("narrow");
+}
+
+TEST_F(Office, TheBombGoesOffUnderAPlayerWhoIsTooLate) {
+    beginStory(0, Controls::Touch);
+    raiseTheAlarm();
+    armTheBomb();
+
+    use("AlarmLever");
+    const int secondsLeft = game().tiempoSalir;
+    watchCutscene("silence");
+    EXPECT_NEAR(game().tiempoSalir, secondsLeft, 1) << "a cutscene holds the fuse";
+
+    use("OfficeTeleport");
+    waitUntil("the last second", [] { return game().tiempoSalir == 0; });
+    reachEnding("late");
+    EXPECT_FALSE(canChoose("ToFreedom"));
+}
+
+TEST_F(Office, TheEnvoysCardIsAnEarlyFlight) {
+    beginStory(0, Controls::Touch);
+    takeTheShortCut();
+    getBasePass();
+    goToBase();
+    use("BaseTeleport");
+    choose("ToFreedom");
+    EXPECT_TRUE(isTold("nnedthisCard"));
+    use(*findObject("door.base"));
+    stepSeconds(1);
+    EXPECT_NE(findPath(feet(), markerAt("cyborg")).status, PathStatus::Complete) << "only the envoy opens the hall";
+
+    hearTheOffer();
+    use("EscapeCard");
+    reachEnding("flight");
+}
+
+TEST_F(Office, TheLordReceivesOnlySomebodyArmed) {
+    beginStory(0, Controls::Gamepad);
+    raiseTheAlarm();
+    getBasePass();
+    hearTheOffer();
+    keepAt([&] {
+        goToBase();
+        use("LordDoor");
+    });
+    EXPECT_TRUE(isTold("Base/lordDoor/unarmed"));
+    snapshot("door");
+
+    keepAt([&] { goToOffice(); });
+    makeWeapon();
+    keepAt([&] {
+        takeInHand("Hunter");
+        goToBase();
+        use("LordDoor");
+    });
+    reachEnding("lord");
+    EXPECT_EQ(game().CameraMovie->tipoCine, cutsceneCodes::SecondDeath);
+}
+
+TEST_F(Office, DefeatingTheCyborgOpensTheFrontDoorToVictory) {
+    beginStory(1);
+    raiseTheAlarm();
+    keepAt([&] {
+        walkTo(markerAt("door.front") + kForward * 1.8f);
+        face(markerAt("door.front") + kUp * 1.5f);
+        press(Verb::Use);
+    });
+    waitForText("Base/door/front", 1);
+
+    getBasePass();
+    makeWeapon();
+    hearTheOffer();
+    shootCyborg();
+    waitForText("Base/cyborgDown", 4);
+    snapshot("defeated");
+    keepAt([&] {
+        goToOffice();
+        walkTo(markerAt("outside"));
+    });
+    watchCutscene("victory");
+    waitForScene(sceneNames::EscenaFinal);
+    waitForScene(sceneNames::MainMenu);
+    EXPECT_EQ(prefs::getInt(prefKeys::getmision), 1);
+
+    // The weapon is his from now on.
+    startOffice(0);
+    EXPECT_TRUE(findObject("Hunter"));
+}
+
+TEST_F(Office, ACatchByTheCyborgCostsADayAndTheBombCanBeFetchedAgain) {
+    beginStory(0);
+    raiseTheAlarm();
+    getBasePass();
+    hearTheOffer();
+    collectBombParts();
+    buildBomb();
+    EXPECT_FALSE(findObject("EscapeCard")) << "the offer has lapsed";
+
+    takeInHand("SUPERBOMB");
+    const int day = game().jugadas;
+    onTheWay = nullptr;
+    walkTo(markerAt("cyborg") + kBack * 3.0f);
+    waitUntil("the cyborg", [] { return game().enCinematica; }, 240);
+    watchCutscene("catch");
+    waitForControl();
+    EXPECT_EQ(game().jugadas, day + 1);
+    EXPECT_EQ(room(), "rest-room");
+
+    placeBomb();
+    use("OfficeTeleport");
+    choose("ToFreedom");
+    reachEnding("bomb");
+}
+
+TEST_F(Office, TheDemolitionChargeDrawsTheCyborgAndFellsIt) {
+    beginStory(0);
+    takeTheShortCut();
+    getBasePass();
+    hearTheOffer();
+    use("Dynamite");
+    press(Verb::Eye);
+    walkTo(markerAt("arch.base-depot") + kRight * 2.0f);
+    face(markerAt("dynamite"));
+    waitUntil("the blast", [] { return !findObject("TimeBomb"); }, 12);
+    stepSeconds(0.3f);
+    snapshot("blast");
+    EXPECT_TRUE(cyborg().resbalando);
+    EXPECT_TRUE(hasControl());
+}
+
+}  // namespace
+}  // namespace vant
