@@ -138,7 +138,8 @@ TEST_F(Office, ACatchByTheCyborgCostsADayAndTheBombCanBeFetchedAgain) {
     const int day = game().jugadas;
     onTheWay = nullptr;
     walkTo(markerAt("cyborg") + kBack * 3.0f);
-    waitUntil("the cyborg", [] { return game().enCinematica; }, 240);
+    waitUntil(
+        "the cyborg", [] { return game().enCinematica; }, 240);
     watchCutscene("catch");
     waitForControl();
     EXPECT_EQ(game().jugadas, day + 1);
@@ -159,7 +160,8 @@ TEST_F(Office, TheDemolitionChargeDrawsTheCyborgAndFellsIt) {
     press(Verb::Eye);
     walkTo(markerAt("arch.base-depot") + kRight * 2.0f);
     face(markerAt("dynamite"));
-    waitUntil("the blast", [] { return !findObject("TimeBomb"); }, 12);
+    waitUntil(
+        "the blast", [] { return !findObject("TimeBomb"); }, 12);
     stepSeconds(0.3f);
     snapshot("blast");
     EXPECT_TRUE(cyborg().resbalando);

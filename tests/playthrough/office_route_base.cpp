@@ -8,9 +8,9 @@
 #include "platform/level.h"
 #include "platform/navigation.h"
 #include "player/camera/CamController.h"
-#include "player/movement/ControlPlayer.h"
 #include "player/interaction/InteractionManagerScript.h"
 #include "player/inventory/InventoryManagerScript.h"
+#include "player/movement/ControlPlayer.h"
 
 namespace vant {
 
@@ -113,7 +113,8 @@ void OfficeRoute::placeBomb() {
         face(mark);
         snapshot("bomb-place");
         throwAt(mark, 5.5f);
-        waitUntil("the countdown", [] { return GameGestor::Instance->detonado; }, 3);
+        waitUntil(
+            "the countdown", [] { return GameGestor::Instance->detonado; }, 3);
     });
     stepSeconds(1);
     snapshot("countdown");
@@ -134,7 +135,8 @@ void OfficeRoute::makeWeapon() {
     });
     fetch(BATTERY);
     unlock("door.store");
-    for (const char* step : {"WeaponHatch", "WeaponSlot1", "WeaponSlot2", "WeaponSlot3", "WeaponBattery", "WeaponMake"}) {
+    for (const char* step :
+         {"WeaponHatch", "WeaponSlot1", "WeaponSlot2", "WeaponSlot3", "WeaponBattery", "WeaponMake"}) {
         keepAt([&] { use(step); });
         stepSeconds(1);
     }

@@ -24,8 +24,8 @@ constexpr RoomTone kRoomTones[] = {
     {"security-room", "AmbientScreen", 0.5f}, {"hideout", "AmbientWind", 0.3f},
     {"car-park", "AmbientDrips", 0.6f},       {"exit-tunnel", "AmbientWind", 0.7f},
     {"maze-1", "AmbientElectric", 0.5f},      {"maze-2", "AmbientHive", 0.7f},
-    {"base-hall", "AmbientPlant", 0.8f}, {"base-reactor", "AmbientElectric", 0.7f},
-    {"base-cells", "AmbientDrips", 0.7f}, {"base-meeting", "AmbientServers", 0.4f},
+    {"base-hall", "AmbientPlant", 0.8f},      {"base-reactor", "AmbientElectric", 0.7f},
+    {"base-cells", "AmbientDrips", 0.7f},     {"base-meeting", "AmbientServers", 0.4f},
 };
 
 /// One of the guard's monitors shows the open-plan floor, live, while the player is in his room.

@@ -165,8 +165,7 @@ void addTooLate(const BaseStory& story) {
         play.blast(when, window + kUp * 0.6f, 1.4f).effect(when, kLength, Effect::Fire, window, 1.6f);
         when += 0.9f;
     }
-    play.install(&GesTimeLine::finVantog,
-                 {.ending = endsRunWith(story.stage, "Base/end/late"), .music = "GameOver"});
+    play.install(&GesTimeLine::finVantog, {.ending = endsRunWith(story.stage, "Base/end/late"), .music = "GameOver"});
 }
 
 }  // namespace

@@ -106,7 +106,8 @@ void addBombMadeCutscene(const BaseStory& story, Ref<Object> bomb) {
 void addBombQuest(BaseStory& story) {
     const Office& office = story.office;
     for (const Placement& at : office.allAt("item.bomb-part")) {
-        addShine(addQuestItem(office, eInventoryItems::BOMBPART, at, "Base/bombPartFound"), kUp * 0.35f, paints::amber, 1.3f);
+        addShine(addQuestItem(office, eInventoryItems::BOMBPART, at, "Base/bombPartFound"), kUp * 0.35f, paints::amber,
+                 1.3f);
     }
     const Ref<Object> bomb = addBombBench(office.at("bomb-machine"), story.hooks).bombaDone;
     addItemIcon(story.stage, *bomb);

@@ -128,7 +128,8 @@ void addOffer(BaseStory& story) {
     addEscapeCard(story);
     addOfferCutscene(story);
     addEarlyFlight(story);
-    whenPlayerEnters(RoomPlan(story.office, "base-meeting")(1.2f, 1, 5), {1.2f, 2, 9}).add(story.hooks, &GestorHaldoracion::CineVarno);
+    whenPlayerEnters(RoomPlan(story.office, "base-meeting")(1.2f, 1, 5), {1.2f, 2, 9})
+        .add(story.hooks, &GestorHaldoracion::CineVarno);
 }
 
 }  // namespace vant

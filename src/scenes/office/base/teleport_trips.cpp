@@ -60,8 +60,7 @@ void addTeleportTrips(BaseStory& story) {
     story.bombReminder->setParent(story.hooks.noBateri);
     story.bombReminder->setActive(story.office.isStory());
 
-    trip(story, "teleport.office", "teleport.base", "Base/trip/out")
-        .install(&GesTimeLine::cinePorting);
+    trip(story, "teleport.office", "teleport.base", "Base/trip/out").install(&GesTimeLine::cinePorting);
     const bool isStory = story.office.isStory();
     const Ref<TarnInteraccionActivar> sealed = story.containmentDoor;
     // That code's own end gives control back, but leaves the game in cutscene mode.

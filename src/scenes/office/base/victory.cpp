@@ -58,8 +58,7 @@ void addVictoryCutscene(const BaseStory& story) {
                       .lookAt = street(10, 1.5f, 10),
                       .panTo = street(10, 3, 14),
                       .fieldOfView = 60});
-    play.install(&GesTimeLine::cineWin,
-                 {.ending = [] { loadScene(sceneNames::EscenaFinal); }, .music = "Victory"});
+    play.install(&GesTimeLine::cineWin, {.ending = [] { loadScene(sceneNames::EscenaFinal); }, .music = "Victory"});
 }
 
 }  // namespace
