@@ -88,5 +88,60 @@ TEST_F(Office, AMissionFailsWhenTheFilmRunsOutAndTheStoryAfterItIsWhole) {
     getSecurityPass();
 }
 
+TEST_F(Office, TheLordMissionIsWonByGamepadDespiteACatch) {
+    launch(Controls::Gamepad);
+    startLordMission();
+    watchCutscene("opening");
+
+    keepAt([&] { use("OfficeTeleport"); });
+    choose("ToBase");
+    EXPECT_TRUE(isTold("nnedthisCard"));
+    setClock(2);
+    EXPECT_FALSE(findObject("CoordinatesPass"));
+    fetch(eInventoryItems::KEYREUNION);
+    unlock("door.meeting-side");
+    setClock(1);
+    teleportToTheLord();
+
+    photographLordAt("teleport", markerAt("note.workshop") + Vec3(1, -0.9f, -1.2f), kToHisRight);
+    EXPECT_TRUE(isTold("photo4ok"));
+    const int day = GameGestor::Instance->jugadas;
+    getCaughtByTheLord();
+    EXPECT_EQ(GameGestor::Instance->jugadas, day + 1);
+    EXPECT_FALSE(missions().frameOpen);
+    teleportToTheLord();
+
+    const Vec3 bunks = markerAt("note.bunks") + Vec3(1, -0.7f, 2);
+    photographLordAt("cyborg", bunks, kBehind);
+    photographLordAt("crates", bunks, kBehind);
+    EXPECT_TRUE(isTold("photo1ok"));
+    waitForLordAt("teleport");
+    photographLordAt("panel", markerAt("item.lord-gun") + Vec3(2, -0.8f, -2.4f), kBehind);
+    EXPECT_TRUE(isTold("photoAllOk"));
+
+    choose("TakeOutCamera");
+    waitForLordAt("crates");
+    EXPECT_THROW(approach("HackingPanel"), Stuck) << "the beams are in the way";
+    walkTo(markerAt("lord-stop.panel") + kBack);
+    face(markerAt("lord-panel") + kUp * 1.2f);
+    snapshot("shield");
+    shootTheGenerator();
+    EXPECT_EQ(prefs::getInt(prefKeys::Mision2), 1);
+    use("HackingPanel");
+    stopMarkerBetween(7, 9);
+    waitForControl();
+    use("HackingPanel");
+    for (int bar = 0; bar < 3; ++bar) stopMarkerBetween(2.5f, 3.8f);
+    snapshot("panel");
+
+    for (const char* line : {"panelFina2", "Missions/lord/end1", "Missions/lord/end2", "Missions/lord/end3", "endOk"}) {
+        waitForText(line);
+        for (int shot = 0; shot < 2; ++shot) stepSeconds(1.9f), snapshot("ending");
+    }
+    EXPECT_EQ(prefs::getInt(prefKeys::MisionDone), 2);
+    choose("BackToMenu");
+    waitForScene(sceneNames::MainMenu);
+}
+
 }  // namespace
 }  // namespace vant

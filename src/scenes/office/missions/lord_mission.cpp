@@ -114,7 +114,7 @@ Object& addShield(const Office& office) {
     }
     beams.paint(paints::charcoal).mirrored([&] { beams.box(kShieldSize / 2.0f, {0.06f, kShieldSize.y, 0.06f}); });
     showModel(shield, beams);
-    shield.add<BoxCollider>(kShieldSize, kUp * (kShieldSize.y / 2));
+    addBulk(shield, kShieldSize);
     shield.add<InteractableStaticScript>().interactionString = "Missions/lord/shield";
     return shield;
 }
@@ -129,9 +129,6 @@ void addTransmitter(const Office& office) {
     generator.broken.add(addShield(office), &Object::setActive, false);
     generator.broken.add([panel = Ref(panel.console.object())] { audio::playAt("PowerDown", panel); });
 
-    Object& gun = *office.stage.missions->laser;
-    gun.setParent({});
-    gun.setPose(office.level.marker("item.lord-gun").pose());
     addHint(office.stage, "Missions/hint/gun", office.level.objectAt("item.lord-gun"));
     addHint(office.stage, "Missions/hint/panel", panel.console.object());
 }
@@ -149,10 +146,7 @@ void addLordMission(Office& office) {
         missions.activarItemsM2.emplace_back(note);
     }
     missions.activarItemsM2.emplace_back(addSleepingCyborg(office));
-    if (office.stage.game->miTeleport)
-        addClocks(office);
-    else
-        office.stage.game->paseHald = createObject("StandIn");
+    addClocks(office);
     addLordAtWork(office);
     addTransmitter(office);
     addLordCutscenes(office);

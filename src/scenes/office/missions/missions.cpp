@@ -6,7 +6,6 @@
 #include "enemies/bosses/JumpBoss.h"
 #include "enemies/director/GestorIA.h"
 #include "flow/game/GameGestor.h"
-#include "platform/animation/animator.h"
 #include "platform/preferences.h"
 #include "player/core/TarniPlayer.h"
 #include "scenes/kit/puzzles/parts.h"
@@ -63,25 +62,12 @@ void loadCamera(const Office& office, GestorMision& missions) {
     missions.playStopped.add(office.stage.player.player->get<TarniPlayer>(), &TarniPlayer::Visible, false);
 }
 
-void standInForUnbuiltThings(GestorMision& missions) {
-    Object& standIn = createObject("StandIn");
-    for (Ref<Object>* thing : {&missions.trozo1, &missions.trozo2, &missions.trozo3, &missions.laser,
-                               &missions.PuertaHaldX, &missions.VarnotX}) {
-        if (!*thing) *thing = standIn;
-    }
-    if (!missions.DoorTeleport) {
-        missions.DoorTeleport = createObject("StandIn").add<Animator>();
-        missions.DoorTeleport->addState("AbreSiRobotUsado");
-    }
-}
-
 }  // namespace
 
 void addMissions(Office& office) {
     if (office.isStory()) return;
 
     GestorMision& missions = *office.stage.missions;
-    standInForUnbuiltThings(missions);
     missions.keySalaMeet = findObject("KEYREUNION");
     handOverDoors(office, missions);
     loadCamera(office, missions);
