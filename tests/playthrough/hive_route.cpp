@@ -2,6 +2,7 @@
 
 #include "enemies/guards/NavMeshAgentController.h"
 #include "flow/game/GameGestor.h"
+#include "platform/audio.h"
 #include "platform/input/feed.h"
 #include "platform/level.h"
 #include "platform/physics/physics_2d.h"
@@ -129,6 +130,8 @@ void HiveRoute::enterTheCorridor() {
     use("CodeKeypad");
     type(code);
     watchCutscene("escape");
+    stepSeconds(2);
+    snapshot("corridor");
 }
 
 void HiveRoute::copySequence(const std::string& box) {
@@ -138,14 +141,18 @@ void HiveRoute::copySequence(const std::string& box) {
     face(place.position);
     press(Verb::Use);
     const Refs<BtnSetting> buttons = findObject(box)->getAllInChildren<BtnSetting>();
-    const auto litButton = [&] { return std::ranges::find_if(buttons, [](auto button) { return isLit(*button); }); };
-    Refs<BtnSetting> sequence;
-    while (sequence.size() < kFlashes) {
-        waitUntil("a flash", [&] { return litButton() != buttons.end(); });
-        sequence.push_back(*litButton());
-        if (sequence.size() == 1) snapshot("simon");
-        waitUntil("its end", [&] { return litButton() == buttons.end(); });
-    }
+    // Quick flashes overlap: at each beep it is the button that has just lit up, or else the same one again.
+    Refs<BtnSetting> sequence, lit;
+    const int beepsBefore = audio::timesPlayed("beep1");
+    waitUntil("four flashes", [&] {
+        const Refs<BtnSetting> litBefore = std::exchange(lit, {});
+        std::ranges::copy_if(buttons, std::back_inserter(lit), [](auto button) { return isLit(*button); });
+        if (audio::timesPlayed("beep1") == beepsBefore + int(sequence.size())) return false;
+        const auto fresh = std::ranges::find_if(lit, [&](auto button) { return !std::ranges::count(litBefore, button); });
+        sequence.push_back(fresh != lit.end() ? *fresh : sequence.back());
+        return sequence.size() == kFlashes;
+    });
+    snapshot("simon");
     for (const Ref<BtnSetting>& button : sequence) {
         // A thumb that landed on the box to turn the view would press a button too.
         if (controls_ == Controls::Touch) {
@@ -161,7 +168,7 @@ void HiveRoute::copySequence(const std::string& box) {
 void HiveRoute::runTheCorridor() {
     for (const char* box : {"Simon1", "Simon2", "Simon3"}) copySequence(box);
     walkTo(placeOf("plant-start"));
-    waitForText("Hive/escaped", 1);
+    EXPECT_FALSE(findObject("CorridorTimer"));
 }
 
 void HiveRoute::startDodging() {

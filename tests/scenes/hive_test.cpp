@@ -1,6 +1,8 @@
 #include "scenes/hive/hive.h"
 
 #include "common/preference_keys.h"
+#include "enemies/director/GestorIA.h"
+#include "enemies/machine/StateController.h"
 #include "enemies/guards/GestorGuardias.h"
 #include "enemies/spiders/RandomNavMeshMovement.h"
 #include "platform/level.h"
@@ -49,6 +51,23 @@ TEST_F(HiveScene, EachPassCardOpensOneMorePartToTheBoss) {
     EXPECT_THAT(reach(), testing::ElementsAre(false, true, true, false));
     cables.PaseLv2();
     EXPECT_THAT(reach(), testing::ElementsAre(false, true, true, true));
+    for (const char* hinted : {"cube.1", "spider-panel", "panel.orange", "item.wrench", "box-machine", "machine"}) {
+        EXPECT_TRUE(isConnected("plant-start", hinted)) << hinted;
+    }
+}
+
+TEST_F(HiveScene, LeftAloneTheWokenBossGetsRoundToEveryStopOfEachRound) {
+    constexpr float kPatienceSeconds = 600;
+    wire(buildHive);
+    ASSERT_TRUE(stepUntil([] { return GestorIA::Instance->initBosss; }));
+    GestorIA::Instance->ActivaDark();
+    const StateController& boss = *GestorIA::Instance->Boss;
+    for (const auto takePass : {&GestorCables::PaseLv1, &GestorCables::PaseLv2}) {
+        (*findComponent<GestorCables>().*takePass)();
+        Refs<Object> unvisited = boss.wayPointList;
+        const auto isHere = [&](Ref<Object> stop) { return distance(stop->position(), boss.object().position()) < 2; };
+        EXPECT_TRUE(stepUntil([&] { return std::erase_if(unvisited, isHere), unvisited.empty(); }, kPatienceSeconds));
+    }
 }
 
 TEST_F(HiveScene, OnlyOnePairOfRoutesBringsTheSpidersTogether) {

@@ -34,6 +34,7 @@ public:
     Ref<Picture> vida1, vida2, vida3;
     Ref<Object> panelFinal;
     Ref<Object> coliderAlfombra;
+    Event<> vacuumPlaced;  ///< At its start, for each try.
     Event<> rideEnded;
 
     /// Starts the catching.

@@ -66,6 +66,7 @@ void GestorMiniGame::SigueControl() {
     interactions().BeginCutscene();
     movement().enabled = false;
     movePlayerAndCamera(posRoomba);
+    vacuumPlaced();
     start(SigueContrl());
 }
 

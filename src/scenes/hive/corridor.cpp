@@ -4,6 +4,7 @@
 #include "player/core/TarnCore.h"
 #include "scenes/hive/hive_scene.h"
 #include "scenes/kit/doors/doors.h"
+#include "scenes/kit/player/view.h"
 #include "scenes/kit/puzzles/simon_box.h"
 #include "scenes/kit/stage/cutscenes.h"
 
@@ -70,6 +71,10 @@ void addCorridor(Hive& hive) {
             .door;
     addCutscene(stage, &GesTimeLine::videoHuida, escapeScript(hive, door),
                 {.subtitles = {{3.9f, "Hive/escape1"}, {9.9f, "Hive/escape2"}}, .music = "Chase"});
+
+    stage.cinema->codeEnded.add([player = stage.player](int code) {
+        if (code == cutsceneCodes::Escape) turnView(player, player.core->puntPasillo->rotation());
+    });
 
     stage.cinema->anim1 = addStretch(hive, "1");
     stage.cinema->anim2 = addStretch(hive, "2");

@@ -67,7 +67,7 @@ void addLockers(const Hive& hive, PuzzRoomBa& locks) {
 }  // namespace
 
 void addLaundryQuest(Hive& hive) {
-    const CatchGame arcade = addCatchGame(hive.stage, hive.at("arcade"), hive.at("vacuum-start").position);
+    const CatchGame arcade = addCatchGame(hive.stage, hive.at("arcade"), hive.at("vacuum-start"));
     arcade.game.coliderAlfombra = addCarpetRoll(hive.level.marker("door.laundry"));
     PuzzRoomBa& locks = addVacuumLocks(
         hive.stage, arcade, {bayOf(hive, "rhombus"), bayOf(hive, "circle"), bayOf(hive, "diamond")}, hive.at("keypad"));

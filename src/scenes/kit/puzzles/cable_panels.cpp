@@ -26,7 +26,7 @@ MeshRenderer& addCable(std::string name, const std::vector<Vec3>& corners, uint3
     mesh->markChanged();
 
     const MaterialPtr material = makeShaderMaterial("flow");
-    material->setColor(lerp(colors::black, Color::hex(color), 0.6f));
+    material->setColor(lerp(colors::black, Color::hex(color), 0.38f));
     material->setColor("_FlowColor", Color::hex(color));
     material->setFloat("_FlowSpeed", 0);
     return createObject(std::move(name)).add<MeshRenderer>(mesh, material);

@@ -11,6 +11,7 @@
 #include "puzzles/vacuum/Dragger.h"
 #include "scenes/kit/effects/effects.h"
 #include "scenes/kit/items/model.h"
+#include "scenes/kit/player/view.h"
 #include "scenes/kit/puzzles/catch_field.h"
 #include "scenes/kit/puzzles/parts.h"
 #include "scenes/kit/puzzles/vacuum.h"
@@ -109,7 +110,7 @@ void addRideScreens(GestorMiniGame& game) {
 
 }  // namespace
 
-CatchGame addCatchGame(const LevelStage& stage, const Placement& at, Vec3 rideStart) {
+CatchGame addCatchGame(const LevelStage& stage, const Placement& at, const Placement& rideStart) {
     const Wiring wiring;
     Object& cabinet = placeObject("Arcade", at);
     auto& game = cabinet.add<GestorMiniGame>();
@@ -119,6 +120,7 @@ CatchGame addCatchGame(const LevelStage& stage, const Placement& at, Vec3 rideSt
     game.cvJuego = stage.player.hudCanvas;
     game.cvControl = stage.player.controlsCanvas;
     game.posRoomba = addStandingPoint("RideStart", rideStart).position();
+    game.vacuumPlaced.add([player = stage.player, way = rideStart.rotation] { turnView(player, way); });
     stage.player.health->miniGame = game;
     stage.player.health->partis = effectTemplate(Effect::Hit);
 

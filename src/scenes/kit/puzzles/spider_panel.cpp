@@ -117,7 +117,7 @@ PuzzleAracnido& addSpiderPanel(const Placement& at, GestorGuardias& guards, cons
     Object& root = screen("SpiderScreen", screenOrder::HintsPanel);
     panel.cvGame = root.get<Canvas>();
     panel.cvGame->enabled = false;
-    const Window page = window(root, "SpiderPage", "Spiders/title", 880);
+    const Window page = window(root, "SpiderPage", "Spiders/title", 920);
     text(page.body, "Spiders/how");
     Object& halves = row(page.body, kPadding);
     addMap(halves, routes, guards, pen);

@@ -18,7 +18,7 @@ struct CatchGame {
 
 /// The cabinet "Arcade", 0.8 m square about `at`. On its screen are the buttons "CatchLeft", "CatchRight" and
 /// "CatchQuit". The ride starts at `rideStart`; give the game a `coliderAlfombra` that keeps it in its room.
-CatchGame addCatchGame(const LevelStage& stage, const Placement& at, Vec3 rideStart);
+CatchGame addCatchGame(const LevelStage& stage, const Placement& at, const Placement& rideStart);
 
 /// A dead end with one lock on its floor.
 struct LockBay {
