@@ -148,7 +148,8 @@ void HiveRoute::copySequence(const std::string& box) {
         const Refs<BtnSetting> litBefore = std::exchange(lit, {});
         std::ranges::copy_if(buttons, std::back_inserter(lit), [](auto button) { return isLit(*button); });
         if (audio::timesPlayed("beep1") == beepsBefore + int(sequence.size())) return false;
-        const auto fresh = std::ranges::find_if(lit, [&](auto button) { return !std::ranges::count(litBefore, button); });
+        const auto fresh =
+            std::ranges::find_if(lit, [&](auto button) { return !std::ranges::count(litBefore, button); });
         sequence.push_back(fresh != lit.end() ? *fresh : sequence.back());
         return sequence.size() == kFlashes;
     });

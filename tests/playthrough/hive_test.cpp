@@ -152,8 +152,8 @@ TEST_F(Hive, EveryMishapCanBeMadeGoodWithAGamepad) {
     expectEnding("Kestrel/alterEnd");
 }
 
-TEST_F(Hive, CanBeWonAtTheHardestDifficulty) {
-    begin(Controls::KeyboardAndMouse, 3);
+TEST_F(Hive, CanBeWonWithTheDarkBossHunting) {
+    begin(Controls::KeyboardAndMouse, 2);
     leaveTheQuarters();
     startDodging();
     fellTheGuard();

@@ -2,8 +2,8 @@
 
 #include "common/preference_keys.h"
 #include "enemies/director/GestorIA.h"
-#include "enemies/machine/StateController.h"
 #include "enemies/guards/GestorGuardias.h"
+#include "enemies/machine/StateController.h"
 #include "enemies/spiders/RandomNavMeshMovement.h"
 #include "platform/level.h"
 #include "platform/level/level_data.h"

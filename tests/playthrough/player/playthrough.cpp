@@ -162,6 +162,8 @@ void Playthrough::persist(const std::function<void()>& stretch, int attempts) {
             return stretch();
         } catch (const Caught&) {
             if (attempt == attempts) throw;
+            waitUntil("the next day", [this] { return hasControl() || canChoose("Continue"); });
+            if (canChoose("Continue")) choose("Continue");
             waitForControl();
         }
     }
