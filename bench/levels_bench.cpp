@@ -9,17 +9,14 @@
 #include "common/preference_keys.h"
 #include "common/scene_names.h"
 #include "fill.h"
-#include "flow/game/GameGestor.h"
 #include "fresh_process.h"
 #include "frontend/menu/LoadMenu.h"
 #include "platform/physics.h"
 #include "platform/preferences.h"
 #include "platform/renderer.h"
 #include "platform/scene_loading.h"
-#include "platform/ui/button.h"
 #include "platform/window.h"
 #include "platform/world.h"
-#include "player/interaction/InteractionManagerScript.h"
 #include "scenes/catalog.h"
 #include "timing.h"
 #include "tour.h"
@@ -78,28 +75,14 @@ void measureLoad(Figures& figures, Window& window, const LevelChoice& level) {
     figures["load_seconds"] = load.seconds[0];
 }
 
-void skipToDayOne() {
-    constexpr float kStrideSeconds = 0.2f;
-    constexpr float kLongestOpening = 120;
-    GameGestor& game = *GameGestor::Instance;
-    while (game.jugadas == 0 || game.enCinematica ||
-           InteractionManagerScript::Instance->currentInteractionState != eInteractionState::FREE) {
-        if (timeInScene() > kLongestOpening) throw std::runtime_error("the first day never began");
-        if (game.botonSkip->isActive()) game.botonSkip->get<Button>()->clicked();
-        world().step(kStrideSeconds);
-    }
-}
-
 double undrawnFrameSeconds(const Tour& tour) {
-    const int frames = int(tour.seconds() / kFrameSeconds);
-    Timings whole;
-    whole.measure([&] {
-        for (int frame = 0; frame < frames; ++frame) {
-            tour.placePlayer(float(frame) / float(frames));
-            world().step();
-        }
-    });
-    return whole.processorSeconds[0] / frames;
+    const int count = int(tour.seconds() / kFrameSeconds);
+    Timings frames;
+    for (int frame = 0; frame < count; ++frame) {
+        tour.placePlayer(float(frame) / float(count));
+        frames.measure([] { world().step(); });
+    }
+    return sum(frames.processorSeconds) / count;
 }
 
 /// Things that lie about far below the level: drawn when seen, solid when touched, and with a component that does
@@ -128,7 +111,6 @@ void measureDrawn(Figures& figures, const LevelChoice& level) {
     Window window({.title = "Vantorkesh benchmark", .offscreen = !hasDisplay()});
     chooseInMenu(window, level);
     measureLoad(figures, window, level);
-    skipToDayOne();
 
     const Tour tour;
     const Fill fill;
@@ -152,6 +134,8 @@ void measureDrawn(Figures& figures, const LevelChoice& level) {
 
 void measureUndrawn(Figures& figures) {
     const Tour tour;
+    // The first tour may knock things over and set off what happens only once.
+    undrawnFrameSeconds(tour);
     const double frame = undrawnFrameSeconds(tour);
     figures["times_real_time"] = kFrameSeconds / frame;
     addIdleObjects();

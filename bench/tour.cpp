@@ -5,8 +5,11 @@
 #include "flow/game/GameGestor.h"
 #include "platform/level/level_data.h"
 #include "platform/navigation.h"
+#include "platform/ui/button.h"
+#include "platform/world.h"
 #include "player/camera/CamController.h"
 #include "player/core/TarniPlayer.h"
+#include "player/interaction/InteractionManagerScript.h"
 
 namespace vant::bench {
 namespace {
@@ -22,14 +25,30 @@ std::optional<Vec3> standingPlaceIn(const LevelRoom& room) {
     return ground->position;
 }
 
+void waitForControl() {
+    constexpr float kStrideSeconds = 0.2f;
+    constexpr float kLongestCutscene = 120;
+    const GameGestor& game = *GameGestor::Instance;
+    const float start = gameTime();
+    while (game.jugadas == 0 || game.enCinematica ||
+           InteractionManagerScript::Instance->currentInteractionState != eInteractionState::FREE) {
+        if (gameTime() - start > kLongestCutscene || timeScale() == 0) throw std::runtime_error("play never went on");
+        if (game.botonSkip->isActive()) game.botonSkip->get<Button>()->clicked();
+        world().step(kStrideSeconds);
+    }
+    if (game.enemigoSucces || game.gameOver) throw std::runtime_error("the player was caught");
+}
+
 }  // namespace
 
 Tour::Tour() {
+    waitForControl();
     const Level& level = *findComponent<Level>();
     Vec3 from = TarniPlayer::Instance->piesPlayer->position();
     for (const LevelRoom& room : level.data().rooms) {
         const std::optional<Vec3> place = standingPlaceIn(room);
         if (!place) continue;
+        level.area(room.area).setActive(true);
         // Where no way leads there, as to another storey, he is simply put there.
         const NavPath path = findPath(std::exchange(from, *place), *place);
         for (size_t i = 1; path.status == PathStatus::Complete && i < path.corners.size(); ++i) {
@@ -49,10 +68,7 @@ void Tour::add(const Leg& leg) {
 }
 
 void Tour::placePlayer(float share) const {
-    const GameGestor& game = *GameGestor::Instance;
-    if (game.enemigoSucces || game.enCinematica || game.gameOver) {
-        throw std::runtime_error("a catch or a cutscene has cut the tour off");
-    }
+    waitForControl();
     float left = share * seconds_;
     auto leg = legs_.begin();
     for (; leg + 1 != legs_.end() && left > leg->seconds; ++leg) left -= leg->seconds;

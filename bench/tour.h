@@ -12,7 +12,8 @@ class Tour {
 public:
     Tour();
 
-    /// Puts the player where he is after that share of the route. Throws if play has been cut off meanwhile.
+    /// Puts the player where he is after that share of the route. A cutscene that he has walked into is played
+    /// out first. Throws if he has been caught.
     void placePlayer(float share) const;
     /// At a walk.
     float seconds() const { return seconds_; }

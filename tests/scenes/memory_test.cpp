@@ -32,6 +32,8 @@ TEST_F(Memory, StaysFlatOverFiftySceneChanges) {
                                                  {sceneNames::Escena, kHiveChapter},
                                                  {sceneNames::Christmas, 0},
                                                  {sceneNames::MainMenu, 0}};
+    // The fixture's copy of the log would grow.
+    setLogSink([](LogLevel level, std::string_view text) { EXPECT_NE(level, LogLevel::Error) << text; });
     registerGameScenes();
     loadScene(sceneNames::MainMenu);
     stepFrames(5);
@@ -46,8 +48,8 @@ TEST_F(Memory, StaysFlatOverFiftySceneChanges) {
         }
         afterRound.push_back(allocatedKilobytes());
     }
-    // The first rounds fill caches. After them only this test's copy of the log may grow.
-    EXPECT_LT(afterRound.back() - afterRound[1], 256) << testing::PrintToString(afterRound);
+    // The first rounds fill caches.
+    EXPECT_LT(afterRound.back() - afterRound[1], 64) << testing::PrintToString(afterRound);
 }
 
 }  // namespace

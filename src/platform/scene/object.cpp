@@ -1,6 +1,7 @@
 #include "platform/scene/object.h"
 
 #include "platform/log.h"
+#include "platform/scene/kind.h"
 #include "platform/scene/scene_tree.h"
 
 namespace vant {
@@ -98,7 +99,7 @@ std::string Object::path() const { return parent_ ? parent_->path() + "/" + name
 
 Component* Object::findFirst(Test test, Reach reach, Search search) const {
     for (const auto& component : components_) {
-        if (test(component.get())) return component.get();
+        if (isOfKind(*component, test)) return component.get();
     }
     if (reach == Reach::Above) return parent_ ? parent_->findFirst(test, reach, search) : nullptr;
     if (reach == Reach::Self) return nullptr;
@@ -112,7 +113,7 @@ Component* Object::findFirst(Test test, Reach reach, Search search) const {
 std::vector<Component*> Object::findAll(Test test, Reach reach, Search search) const {
     std::vector<Component*> found;
     for (const auto& component : components_) {
-        if (test(component.get())) found.push_back(component.get());
+        if (isOfKind(*component, test)) found.push_back(component.get());
     }
     if (reach != Reach::Below) return found;
     for (const Object* child : children_) {

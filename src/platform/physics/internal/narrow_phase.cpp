@@ -1,6 +1,7 @@
 #include "platform/physics/internal/narrow_phase.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -103,6 +104,19 @@ Separation separation(const btConvexShape& shape, const btTransform& transform, 
         if (found.gap < nearest.gap) nearest = found;
     }
     return nearest;
+}
+
+bool overlaps(const btConvexShape& shape, const btTransform& transform, ColliderState& collider) {
+    std::vector<Piece> pieces;
+    collectPieces(collider, boundsOf(shape, transform), pieces);
+    return std::ranges::any_of(pieces, [&](const Piece& piece) {
+        // This measures between the shapes' cores, which leave out their margins.
+        btGjkEpaSolver2::sResults cores;
+        if (btGjkEpaSolver2::Distance(&shape, transform, piece.shape.get(), piece.transform, {1, 0, 0}, cores)) {
+            return cores.distance <= shape.getMargin() + piece.shape->getMargin();
+        }
+        return cores.status == btGjkEpaSolver2::sResults::Penetrating || separation(shape, transform, piece).gap <= 0;
+    });
 }
 
 std::optional<SweepHit> sweep(const btConvexShape& shape, const Ray& way, float length, float skin,

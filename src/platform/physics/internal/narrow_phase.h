@@ -28,6 +28,8 @@ struct Separation {
 Separation separation(const btConvexShape& shape, const btTransform& transform, const Piece& piece);
 /// Of the shape from the collider. Gaps wider than `reach` may read as infinite.
 Separation separation(const btConvexShape& shape, const btTransform& transform, ColliderState& collider, float reach);
+/// Far quicker than asking by how much.
+bool overlaps(const btConvexShape& shape, const btTransform& transform, ColliderState& collider);
 
 struct SweepHit {
     float distance;

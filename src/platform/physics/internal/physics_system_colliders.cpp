@@ -188,9 +188,12 @@ void PhysicsSystem::sensePair(ColliderState& a, ColliderState& b) {
     const bool aIsSmaller = length(a.bounds.size()) < length(b.bounds.size());
     ColliderState& whole = aIsSmaller ? a : b;
     ColliderState& other = aIsSmaller ? b : a;
-    const float reach = isTrigger ? 0 : kControllerReach;
-    const Separation apart = separation(*whole.shape.convex, whole.transform, other, reach);
-    if (apart.gap > reach) return;
+    if (isTrigger) {
+        if (overlaps(*whole.shape.convex, whole.transform, other)) addTouch(sensed_, whole, other, {}, {}, {});
+        return;
+    }
+    const Separation apart = separation(*whole.shape.convex, whole.transform, other, kControllerReach);
+    if (apart.gap > kControllerReach) return;
     const auto velocityOf = [](const ColliderState& side) { return side.body ? side.body->body.velocity() : Vec3(0); };
     addTouch(sensed_, whole, other, apart.point, apart.normal, velocityOf(other) - velocityOf(whole));
 }

@@ -1,6 +1,7 @@
 #include "platform/renderer/gl/device.h"
 
 #include <bit>
+#include <cstring>
 
 namespace vant::rendering {
 namespace {
@@ -14,11 +15,14 @@ void describe(Attribute attribute, int floats, size_t offset) {
     glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(Layout), reinterpret_cast<void*>(offset));
 }
 
-/// The buffer's size only ever grows, because a driver allocates afresh for each new size.
+/// The buffer is allocated afresh only to grow, because a software driver clears all of it each time.
 void refill(GLenum buffer, size_t& room, std::span<const std::byte> bytes) {
-    room = std::max(room, std::bit_ceil(bytes.size()));
-    glBufferData(buffer, room, nullptr, GL_STREAM_DRAW);
-    glBufferSubData(buffer, 0, bytes.size(), bytes.data());
+    if (bytes.empty()) return;
+    if (bytes.size() > room) glBufferData(buffer, room = std::bit_ceil(bytes.size()), nullptr, GL_STREAM_DRAW);
+    void* mapped = glMapBufferRange(buffer, 0, bytes.size(), GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+    if (!mapped) throw std::runtime_error("the graphics device is out of memory");
+    std::memcpy(mapped, bytes.data(), bytes.size());
+    glUnmapBuffer(buffer);
 }
 
 void setSampling(const TextureOptions& options) {

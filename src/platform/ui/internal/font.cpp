@@ -6,6 +6,7 @@
 
 #include <stb_truetype.h>
 
+#include <future>
 #include <utility>
 
 #include "platform/renderer/texture.h"
@@ -19,16 +20,83 @@ constexpr const char* kFontFolder = "/usr/share/fonts/opentype/inter/";
 constexpr int kPixelsPerEm = 56;
 constexpr int kPageSide = 1024;
 
+/// Those of English and Spanish: the printable ASCII codes and these.
+constexpr std::u32string_view kCommonAccented = U"áéíóúüñÁÉÍÓÚÑ¿¡";
+
+/// A glyph's distance field, with its bottom row first. In pixels.
+struct GlyphField {
+    glm::ivec2 size{0};
+    Vec2 offset;
+    std::vector<uint8_t> values;
+};
+using GlyphFields = std::unordered_map<char32_t, GlyphField>;
+
+/// An open font file, for one thread.
+class Typeface {
+public:
+    explicit Typeface(const std::string& path) {
+        if (FT_Init_FreeType(&library_) || FT_New_Face(library_, path.c_str(), 0, &face)) {
+            throw std::runtime_error("cannot read the font " + path);
+        }
+        FT_Set_Pixel_Sizes(face, 0, kPixelsPerEm);
+        const FT_Int spread = FT_Int(kFieldReach * kPixelsPerEm);
+        FT_Property_Set(library_, "bsdf", "spread", &spread);
+    }
+    Typeface(const Typeface&) = delete;
+    Typeface& operator=(const Typeface&) = delete;
+    ~Typeface() { FT_Done_FreeType(library_); }
+
+    FT_Face face = nullptr;
+
+    /// Empty for a blank.
+    GlyphField fieldOf(char32_t code) const {
+        // Going by way of a bitmap is many times faster than measuring distances to the curves.
+        const FT_GlyphSlot glyph = face->glyph;
+        if (FT_Load_Char(face, code, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) || glyph->bitmap.rows == 0) return {};
+        if (FT_Render_Glyph(glyph, FT_RENDER_MODE_SDF)) return {};
+
+        const FT_Bitmap& bitmap = glyph->bitmap;
+        GlyphField field{{bitmap.width, bitmap.rows}, {glyph->bitmap_left, glyph->bitmap_top - int(bitmap.rows)}};
+        for (int row = field.size.y - 1; row >= 0; --row) {
+            std::copy_n(bitmap.buffer + row * bitmap.pitch, field.size.x, std::back_inserter(field.values));
+        }
+        return field;
+    }
+
+private:
+    FT_Library library_ = nullptr;
+};
+
+GlyphFields commonFieldsOf(const std::string& path) {
+    const Typeface typeface(path);
+    GlyphFields fields;
+    for (char32_t code = U'!'; code <= U'~'; ++code) fields[code] = typeface.fieldOf(code);
+    for (const char32_t code : kCommonAccented) fields[code] = typeface.fieldOf(code);
+    return fields;
+}
+
 }  // namespace
 
-struct Font::Face {
+struct Font::Face : Typeface {
+    explicit Face(std::string filePath) : Typeface(filePath), path(filePath), file(readFile(path).value()) {
+        if (!stbtt_InitFont(&pairs, reinterpret_cast<const unsigned char*>(file.data()), 0)) {
+            throw std::runtime_error("cannot read the font " + path);
+        }
+    }
+
+    std::string path;
     std::string file;
-    FT_Library library = nullptr;
-    FT_Face face = nullptr;
     /// The same file once more, because FreeType does not read the tables that hold its kerning.
     stbtt_fontinfo pairs{};
+    /// A field takes milliseconds, and a new sentence would make a frame stutter. So once the font is drawn at all, the
+    /// common ones are worked out on another thread.
+    std::shared_future<GlyphFields> common;
 
-    ~Face() { FT_Done_FreeType(library); }
+    GlyphField takeField(char32_t code) {
+        if (!common.valid()) common = std::async(std::launch::async, commonFieldsOf, path);
+        const bool isReady = common.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        return isReady && common.get().contains(code) ? common.get().at(code) : fieldOf(code);
+    }
 };
 
 Font& Font::get(bool bold) {
@@ -36,19 +104,7 @@ Font& Font::get(bool bold) {
     return bold ? boldFont : regularFont;
 }
 
-Font::Font(const char* fileName) : face_(std::make_unique<Face>()) {
-    const std::string path = std::string(kFontFolder) + fileName;
-    face_->file = readFile(path).value_or("");
-    const auto* bytes = reinterpret_cast<const FT_Byte*>(face_->file.data());
-    if (FT_Init_FreeType(&face_->library) ||
-        FT_New_Memory_Face(face_->library, bytes, FT_Long(face_->file.size()), 0, &face_->face) ||
-        !stbtt_InitFont(&face_->pairs, bytes, 0)) {
-        throw std::runtime_error("cannot read the font " + path);
-    }
-    FT_Set_Pixel_Sizes(face_->face, 0, kPixelsPerEm);
-    const FT_Int spread = FT_Int(kFieldReach * kPixelsPerEm);
-    FT_Property_Set(face_->library, "bsdf", "spread", &spread);
-}
+Font::Font(const char* fileName) : face_(std::make_unique<Face>(std::string(kFontFolder) + fileName)) {}
 
 Font::~Font() = default;
 
@@ -76,20 +132,13 @@ const GlyphPicture& Font::picture(char32_t code) {
 }
 
 GlyphPicture Font::render(char32_t code) {
-    // Going by way of a bitmap is many times faster than measuring distances to the curves.
-    const FT_GlyphSlot glyph = face_->face->glyph;
-    if (FT_Load_Char(face_->face, code, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) || glyph->bitmap.rows == 0) return {};
-    if (FT_Render_Glyph(glyph, FT_RENDER_MODE_SDF)) return {};
-
-    const FT_Bitmap& bitmap = glyph->bitmap;
-    const glm::ivec2 size(bitmap.width, bitmap.rows);
+    const auto [size, offset, values] = face_->takeField(code);
+    if (values.empty()) return {};
     const glm::ivec2 corner = reserve(size);
     const std::span<uint8_t> pixels = page_->editImage().bytes();
     for (int row = 0; row < size.y; ++row) {
-        const uint8_t* fromTop = bitmap.buffer + (size.y - 1 - row) * bitmap.pitch;
-        std::copy_n(fromTop, size.x, &pixels[(corner.y + row) * kPageSide + corner.x]);
+        std::copy_n(&values[row * size.x], size.x, &pixels[(corner.y + row) * kPageSide + corner.x]);
     }
-    const Vec2 offset(glyph->bitmap_left, glyph->bitmap_top - size.y);
     return {page_,
             {Vec2(corner) / float(kPageSide), Vec2(size) / float(kPageSide)},
             {offset / float(kPixelsPerEm), Vec2(size) / float(kPixelsPerEm)}};

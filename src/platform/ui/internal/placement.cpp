@@ -100,7 +100,7 @@ void arrange(const Object& object, Vec2 size) {
     // By index, because an arranger may add a rectangle to its object.
     for (size_t i = 0; i < object.components().size(); ++i) {
         Component* component = object.components()[i].get();
-        Arranger* arranger = component->enabled ? dynamic_cast<Arranger*>(component) : nullptr;
+        Arranger* arranger = component->enabled ? asKind<Arranger>(*component) : nullptr;
         if (arranger) guarded(component, [&] { arranger->arrange(size); });
     }
 }

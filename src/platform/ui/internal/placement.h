@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/math.h"
+#include "platform/scene/kind.h"
 #include "platform/scene/object.h"
 
 namespace vant::ui {
@@ -48,8 +49,7 @@ Inherited inheritedBy(const Object& object);
 template <class T>
 T* running(const Object& object) {
     for (const auto& component : object.components()) {
-        T* found = component->isRunning() ? dynamic_cast<T*>(component.get()) : nullptr;
-        if (found) return found;
+        if (T* found = asKind<T>(*component); found && component->isRunning()) return found;
     }
     return nullptr;
 }

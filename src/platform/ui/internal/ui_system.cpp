@@ -78,7 +78,7 @@ void UiSystem::paint(const Nodes& nodes, FlatDrawing& drawing, bool inWorld) con
         if (!node.isSeen() || bool(node.placement.worldCanvas) != inWorld) continue;
         Painter painter(drawing, node);
         for (const auto& component : node.object->components()) {
-            Visual* visual = component->isRunning() ? dynamic_cast<Visual*>(component.get()) : nullptr;
+            Visual* visual = component->isRunning() ? asKind<Visual>(*component) : nullptr;
             if (visual) visual->paint(painter, node.placement.bounds);
         }
         if (node.control && node.control->hasFocus() && !inputState().isPointing) {
