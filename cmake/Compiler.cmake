@@ -13,7 +13,8 @@ option(VANTORKESH_SANITIZE "Check addresses and undefined behaviour at run time"
 if(VANTORKESH_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
-    add_link_options(-fsanitize=address,undefined)
+    # The checks' tables hold a million addresses, which a movable program would fix up at the start of every test.
+    add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 
 find_program(CCACHE ccache)

@@ -11,6 +11,9 @@ namespace vant {
 
 namespace {
 
+/// Metres: to the far wall of the open-plan floor.
+constexpr float kFeedRange = 18;
+
 struct RoomTone {
     const char* room;
     const char* group;
@@ -32,6 +35,7 @@ constexpr RoomTone kRoomTones[] = {
 void addCameraFeed(const Office& office) {
     auto& camera = office.level.objectAt("feed-camera").add<Camera>();
     camera.target = makeRenderTarget(192, 128);
+    camera.farClip = kFeedRange;
     camera.layers = office.stage.player.view->layers;
     camera.enabled = false;
     office.stage.player.health->seguridad = camera;
