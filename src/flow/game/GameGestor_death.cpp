@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "platform/localization.h"
 #include "common/layers.h"
 #include "common/log_text.h"
 #include "common/preference_keys.h"
@@ -108,7 +109,7 @@ void GameGestor::ContinuaVida() {
     ventanaOver->setActive(false);
     enemigoSucces = false;
     usadoContinue = true;
-    pistas->text = "Try again!";
+    pistas->text = translate("Try again!");
     start(StartParty());
     StartLive->DoFadeOut();
     MenuBotonesAct(true);
@@ -188,7 +189,7 @@ Routine GameGestor::PreparoAds() {
     co_await seconds(kAdvertStagingStep);
 
     logInfo("VEmos Loading jugando");
-    writeHint(fmt::format("{} Lives Remaining", vidas));
+    writeHint(fmt::format(fmt::runtime(translate("{} Lives Remaining")), vidas));
     monitor->setMaterial(loading);
     TxtLoading->setActive(true);
     co_await seconds(1);

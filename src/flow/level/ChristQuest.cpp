@@ -1,5 +1,6 @@
 #include "flow/level/ChristQuest.h"
 
+#include "platform/localization.h"
 #include "flow/game/GameGestor.h"
 
 namespace vant {
@@ -11,7 +12,7 @@ constexpr int kPresents = 4;
 }  // namespace
 
 void ChristQuest::PickRegalo() {
-    GameGestor::Instance->writeHint(fmt::format("Collected: {}/{}", ++regalo, kPresents));
+    GameGestor::Instance->writeHint(fmt::format("{}: {}/{}", translate("Collected"), ++regalo, kPresents));
     if (regalo >= kPresents) GameGestor::Instance->FinChristmas();
 }
 

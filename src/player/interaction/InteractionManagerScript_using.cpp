@@ -1,5 +1,6 @@
 #include "player/interaction/InteractionManagerScript.h"
 
+#include "platform/localization.h"
 #include "enemies/director/GestorIA.h"
 #include "player/interaction/InteractableDockScript.h"
 #include "player/interaction/InteractableInventoryItemScript.h"
@@ -112,7 +113,7 @@ void InteractionManagerScript::fitHeldDetonator(Object& barrel) {
 void InteractionManagerScript::retrieveNote(Object& noteCarrier) {
     const Ref<TarnAttachedNote> note = noteCarrier.get<TarnAttachedNote>();
     if (!note || note->collected) return;
-    showNotification("New note '" + note->NoteTitle() + "' added");
+    showNotification(fmt::format(fmt::runtime(translate("New note '{}' added")), note->NoteTitle()));
     inventoryManager->addNoteEntry(note->collectNote());
 }
 

@@ -1,5 +1,6 @@
 #include "player/menu/TarniGameMenu.h"
 
+#include "platform/localization.h"
 #include "platform/ui/label.h"
 #include "player/inventory/InventoryManagerScript.h"
 #include "player/menu/NoteEntrySlot.h"
@@ -41,7 +42,7 @@ void TarniGameMenu::selectNotePage(int pageNumber) {
 
 void TarniGameMenu::refreshPageHintsUI(int pageNumber) {
     const int pages = getMaxPagesForTab();
-    pageText->text = fmt::format("Page {}/{}", pageNumber + 1, pages);
+    pageText->text = fmt::format("{} {}/{}", translate("Page"), pageNumber + 1, pages);
     if (pages < 1) return;
     const bool hasPrevious = pageNumber > 0;
     const bool hasNext = pageNumber + 1 < pages;

@@ -88,7 +88,7 @@ void ControlPlayer::ActivaOjo() {
     BtnHide->setActive(true);
     ojoVisto->setFillAmount(1);
     eyeUsed = false;
-    tempOjo->text = "Ready";
+    tempOjo->text = translate("Ready");
 }
 
 void ControlPlayer::SacaEspiral(bool mhipnotizado) {

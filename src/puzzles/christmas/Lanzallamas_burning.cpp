@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/localization.h"
 #include "common/tags.h"
 #include "enemies/bosses/JumpSanta.h"
 #include "enemies/director/GestorIA.h"
@@ -140,7 +141,7 @@ void Lanzallamas::endForBurntSnowman() {
 void Lanzallamas::showBadEnding(const char* title, const char* hint) {
     textoGameOver->object().setActive(true);
     textoGameOver->enabled = true;
-    textoGameOver->text = title;
+    textoGameOver->text = translate(title);
     playSound("burned");
     GameGestor::Instance->ActivaTodoEnd();
     showHint(hint);

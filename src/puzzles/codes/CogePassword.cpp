@@ -1,5 +1,6 @@
 #include "puzzles/codes/CogePassword.h"
 
+#include "platform/localization.h"
 #include "common/text_entry.h"
 #include "platform/audio/sound_bank.h"
 #include "platform/https.h"
@@ -71,7 +72,7 @@ Routine CogePassword::UseKeyboard() {
 void CogePassword::OnEnterChannelName(std::string cual) {
     cual = lowerCased(std::move(cual));
     Ordenador->style.rich = false;  // What the player types is not markup.
-    Ordenador->text = "Password: " + cual;
+    Ordenador->text = translate("Password") + ": " + cual;
     releasePlayer();
 
     if (easterAbiero) {
@@ -105,7 +106,7 @@ void CogePassword::CompletadoPassword() {
     releasePlayer();
     TorreDesp2->setActive(false);
     miaudio->playOnce(siPass);
-    Ordenador->text = "....... VIRUS LOADED!! INTRODUCE IT AT SERVER!";
+    Ordenador->text = translate("....... VIRUS LOADED!! INTRODUCE IT AT SERVER!");
     passwordAccepted();
 }
 

@@ -1,5 +1,6 @@
 #include "puzzles/missions/GestorMiniSlider.h"
 
+#include "platform/localization.h"
 #include "enemies/director/GestorIA.h"
 #include "flow/game/GameGestor.h"
 #include "platform/ui/picture.h"
@@ -98,8 +99,8 @@ void GestorMiniSlider::Cerramos() {
 }
 
 void GestorMiniSlider::LanzaVideo() {
-    TextTeleport->text = "Information sent";
-    TextTeleport2->text = "L O S E R";
+    TextTeleport->text = translate("Information sent");
+    TextTeleport2->text = translate("L O S E R");
     GestorIA::Instance->DetenerIA();
     showHint("panelFina2");
     GameGestor::Instance->FinCineM2();

@@ -10,6 +10,13 @@
 
 namespace vant {
 
+namespace {
+
+/// Seconds into day 1, by which the advice to keep out of sight has been read.
+constexpr float kFirstGoalDelay = 7;
+
+}  // namespace
+
 bool Office::isStory() const { return prefs::getInt(prefKeys::loadMision1) == GestorMision::kStory; }
 
 Object& addQuestItem(const Office& office, eInventoryItems kind, const Placement& at, const std::string& nextStep) {
@@ -25,6 +32,10 @@ void addStoryHint(const Office& office, const std::string& key, Object& target) 
 
 void addStoryNotes(Office& office) {
     if (!office.isStory()) return;
+    GameGestor& game = *office.stage.game;
+    game.controlReturned.add(game, [&game] {
+        if (game.jugadas == 1) game.SacaTextoConDelay("Office/next/coffee", kFirstGoalDelay);
+    });
     for (const std::string name :
          {"start", "kitchen", "desk", "security", "hideout", "secretary", "boss", "store", "lobby"}) {
         addNote("Office/note/" + name, office.at("note." + name));

@@ -17,6 +17,10 @@ constexpr float kLegendScale = 0.8f;
 
 }  // namespace
 
+bool isPlayedByTouch() {
+    return input::lastDevice() == InputDevice::Touch || (device::isMobile() && !device::isPcStore());
+}
+
 void ControlsPresenter::onLateFrame() {
     const bool isPlaying = kit.interaction->currentInteractionState == eInteractionState::FREE;
     for (const HintButton& button : hintButtons) button.face->setActive(button.hint->myIcons->enabled);
@@ -28,7 +32,7 @@ void ControlsPresenter::onLateFrame() {
 
 void ControlsPresenter::followDevice() {
     const InputDevice device = input::lastDevice();
-    const bool isTouching = device == InputDevice::Touch || (device::isMobile() && !device::isPcStore());
+    const bool isTouching = isPlayedByTouch();
     for (const Ref<Object>& control : touchOnly) control->setActive(isTouching);
     buttonCorner->setLocalScale(Vec3(isTouching ? 1 : kLegendScale));
     // Touch and the other devices each keep their own angles, and the view must not jump from one to the other.

@@ -7,6 +7,8 @@ namespace vant {
 
 class UIHint;
 
+bool isPlayedByTouch();
+
 /// Shows those on-screen controls that are of use right now, with the device in the player's hands.
 class ControlsPresenter : public Component {
 public:

@@ -100,7 +100,7 @@ public:
     }
 
     void addEyeButton(bool shown) {
-        Object& face = addFace(*corner_, "Eye", Icon::Eye, {-256, 42});
+        Object& face = addFace(*kit_.crouchButton, "Eye", Icon::Eye, {-256, 42});
         Button& button = addButton(face);
         fadeWithControls(*shortcut(face, Key::V, PadButton::LeftShoulder).badge);
         button.clicked.add(kit_.movement, &ControlPlayer::UsaOjo);
@@ -250,6 +250,7 @@ void addControls(PlayerKit& kit, const PlayerOptions& options) {
     builder.addGunButtons();
     builder.addMenuButtons();
     builder.finish();
+    addFirstSteps(kit);
 }
 
 }  // namespace vant

@@ -13,5 +13,7 @@ void addGunMechanism(PlayerKit& kit);
 /// Brings the fire point in front of the camera, and fires.
 void fireFromView(Disparando& gun);
 void addControls(PlayerKit& kit, const PlayerOptions& options);
+/// Says how to walk and look, until he has done both. Every other control is shown on its button.
+void addFirstSteps(const PlayerKit& kit);
 
 }  // namespace vant

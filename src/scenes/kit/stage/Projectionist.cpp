@@ -14,6 +14,9 @@ constexpr float kHintWidth = 720;
 constexpr float kSubtitleWidth = 860;
 constexpr Vec2 kHintPadding{44, 22};
 constexpr float kHintMargin = 22;
+/// Below the prompt, and narrow enough to fit between the stick and the buttons.
+constexpr float kDayTextInPlayHeight = -210;
+constexpr float kDayTextInPlayScale = 0.56f;
 
 }  // namespace
 
@@ -60,6 +63,15 @@ void Projectionist::onLateFrame() {
     const bool isShowing = game->CameraMovie->miBrain->enabled;
     bars->setActive(isShowing);
     fitHintLine(isShowing);
+    placeDayText();
+}
+
+// A title on the black screen, which makes way for the view as that clears.
+void Projectionist::placeDayText() {
+    const float covered = std::max(game->StartLive->canvasGroup->alpha, game->cinemaBackground().canvasGroup->alpha);
+    Object& text = game->diaEmpezado->object();
+    rectOf(text).setPosition({0, lerp(kDayTextInPlayHeight, 0.0f, covered)});
+    text.setLocalScale(Vec3(lerp(kDayTextInPlayScale, 1.0f, covered)));
 }
 
 void Projectionist::fitHintLine(bool asSubtitle) {

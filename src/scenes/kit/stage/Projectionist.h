@@ -32,6 +32,7 @@ private:
     void onLateFrame() override;
     Routine openWhenCovered();
     void fitHintLine(bool asSubtitle);
+    void placeDayText();
 
     bool closing_ = false;
 };

@@ -89,7 +89,7 @@ void addCaptions(LevelStage& stage) {
 
     Object& area = safeArea(screen("Captions", screenOrder::Captions));
     addHintLine(*stage.game, area);
-    Label& day = at(title(area, ""), anchor::center, {0, 120}, {1100, 90});
+    Label& day = at(title(area, ""), anchor::center, {}, {940, 170});
     day.object().name = "DayText";
     day.style.size = kDayTextSize;
     stage.game->diaEmpezado = day;
