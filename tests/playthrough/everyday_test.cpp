@@ -64,6 +64,23 @@ TEST_P(Everyday, NotesThingsKeysAndDoors) {
     EXPECT_EQ(level().roomAt(feet() + kUp), "store-room");
 }
 
+TEST_P(Everyday, ANewcomerIsToldHowToMoveAndWhereToGo) {
+    startOffice(0);
+    const bool hasGamepad = GetParam() == Controls::Gamepad, hasTouch = GetParam() == Controls::Touch;
+    waitForText(hasGamepad ? "Hud/rightStick" : hasTouch ? "Hud/rightThumb" : "Hud/mouse", 1);
+    waitForText("Office/next/coffee", 10);
+    EXPECT_TRUE(findObject("FirstSteps")) << "it waits for him";
+
+    const int hardSteps = audio::timesPlayed("StepHard");
+    running = false;
+    walkTo(middleOf("corridor-west"));
+    EXPECT_EQ(audio::timesPlayed("StepHard"), hardSteps) << "carpet so far";
+    approach("Mug");
+    stepSeconds(1);
+    EXPECT_GT(audio::timesPlayed("StepHard"), hardSteps) << "the kitchen's tiles";
+    EXPECT_FALSE(findObject("FirstSteps"));
+}
+
 TEST_P(Everyday, TheMenuSwitchesMusicAndBeamsAndLeadsHome) {
     startOffice(0);
     const auto musicPlays = [] { return !music::currentClip().empty() && music::masterVolume() > 0; };

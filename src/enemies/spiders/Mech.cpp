@@ -15,7 +15,10 @@ void LegTarget::onFrame() {
     if (movement) {
         const float progress = movement->Progress = clamp01(movement->Progress + frameTime() * stepSpeed);
         position = lerp(movement->FromPosition, movement->ToPosition, progress) + kUp * stepCurve.at(progress);
-        if (progress >= 1) movement.reset();
+        if (progress >= 1) {
+            movement.reset();
+            planted();
+        }
     }
     object().setPosition(position);
 }

@@ -20,6 +20,7 @@ public:
     Curve stepCurve;      ///< The foot's lift over a step.
     Vec3 position;
     std::optional<Movement> movement;
+    Event<> planted;
 
     Vec3 Position() const { return position; }
     bool IsMoving() const { return movement.has_value(); }

@@ -1,5 +1,6 @@
 // Doors, hiding places, notes, dolls and sounds that belong to no quest.
 
+#include "scenes/kit/sound/floors.h"
 #include "platform/audio.h"
 #include "scenes/hive/hive_scene.h"
 #include "scenes/kit/doors/doors.h"
@@ -38,6 +39,7 @@ void addAmbience(const Hive& hive) {
     for (const auto& [room, group] : sounds) {
         createObject("Ambience", hive.level.roomBounds(room).center()).add<AmbientSound>().group = group;
     }
+    addFloorSounds(hive.level, hive.stage.player, {{"StepCarpet", {"bedroom", "games-room", "security", "overseer", "nest"}}, {"StepMetal", {"corridor-1", "corridor-2", "corridor-3", "airlock", "checkpoint", "gallery", "pen"}}});
 }
 
 }  // namespace

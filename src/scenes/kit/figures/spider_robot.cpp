@@ -1,4 +1,5 @@
 #include "enemies/spiders/Mech.h"
+#include "platform/audio.h"
 #include "platform/renderer/mesh_renderer.h"
 #include "scenes/kit/effects/effects.h"
 #include "scenes/kit/figures/robots.h"
@@ -71,6 +72,8 @@ Mech::LegData addLeg(Object& root, size_t leg) {
     auto& foot = root.addChild(fmt::format("Foot{}", leg), footing).add<LegTarget>();
     foot.stepSpeed = kStepsPerSecond;
     foot.stepCurve = {{0, 0}, {0.5f, 0.16f}, {1, 0}};
+    // They step in two groups, and one foot speaks for each.
+    if (leg < 2) foot.planted.add([spider = Ref(root)] { audio::playAt("StepSpider", spider); });
 
     auto& reach = root.findDescendant(upperLeg(leg))->add<LimbReach>();
     reach.lower = root.findDescendant(lowerLeg(leg));

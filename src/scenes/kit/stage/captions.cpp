@@ -1,4 +1,5 @@
 #include "flow/cutscenes/GesTimeLine.h"
+#include "platform/audio.h"
 #include "flow/game/GameGestor.h"
 #include "flow/game/GestorPistas.h"
 #include "player/ui/UIEffects.h"
@@ -93,6 +94,7 @@ void addCaptions(LevelStage& stage) {
     day.object().name = "DayText";
     day.style.size = kDayTextSize;
     stage.game->diaEmpezado = day;
+    stage.game->controlReturned.add([] { audio::play("NewDay"); });
     addSkipButton(stage, area);
 }
 
