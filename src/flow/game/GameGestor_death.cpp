@@ -1,6 +1,5 @@
 #include <utility>
 
-#include "platform/localization.h"
 #include "common/layers.h"
 #include "common/log_text.h"
 #include "common/preference_keys.h"
@@ -14,6 +13,7 @@
 #include "frontend/adverts/InstanceADS.h"
 #include "frontend/store/RateCode.h"
 #include "platform/device.h"
+#include "platform/localization.h"
 #include "platform/preferences.h"
 #include "platform/renderer/camera.h"
 #include "platform/renderer/mesh_renderer.h"

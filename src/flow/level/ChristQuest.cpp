@@ -1,7 +1,7 @@
 #include "flow/level/ChristQuest.h"
 
-#include "platform/localization.h"
 #include "flow/game/GameGestor.h"
+#include "platform/localization.h"
 
 namespace vant {
 

@@ -1,7 +1,7 @@
 #include "player/interaction/InteractionManagerScript.h"
 
-#include "platform/localization.h"
 #include "enemies/director/GestorIA.h"
+#include "platform/localization.h"
 #include "player/interaction/InteractableDockScript.h"
 #include "player/interaction/InteractableInventoryItemScript.h"
 #include "player/interaction/TarnInteraccionActivar.h"

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "platform/localization.h"
 #include "common/tags.h"
 #include "enemies/bosses/JumpSanta.h"
 #include "enemies/director/GestorIA.h"
 #include "flow/game/GameGestor.h"
 #include "flow/sound/SoundManager.h"
+#include "platform/localization.h"
 #include "platform/physics/queries.h"
 #include "platform/renderer/material.h"
 #include "platform/renderer/mesh_renderer.h"

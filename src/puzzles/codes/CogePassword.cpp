@@ -1,9 +1,9 @@
 #include "puzzles/codes/CogePassword.h"
 
-#include "platform/localization.h"
 #include "common/text_entry.h"
 #include "platform/audio/sound_bank.h"
 #include "platform/https.h"
+#include "platform/localization.h"
 #include "platform/renderer/mesh.h"
 #include "platform/renderer/mesh_renderer.h"
 #include "platform/renderer/texture.h"

@@ -1,8 +1,8 @@
 #include "puzzles/missions/GestorMiniSlider.h"
 
-#include "platform/localization.h"
 #include "enemies/director/GestorIA.h"
 #include "flow/game/GameGestor.h"
+#include "platform/localization.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text_3d.h"

@@ -1,6 +1,5 @@
 // Doors, hiding places, notes, dolls and sounds that belong to no quest.
 
-#include "scenes/kit/sound/floors.h"
 #include "platform/audio.h"
 #include "scenes/hive/hive_scene.h"
 #include "scenes/kit/doors/doors.h"
@@ -8,6 +7,7 @@
 #include "scenes/kit/items/items.h"
 #include "scenes/kit/items/usables.h"
 #include "scenes/kit/player/light_beam.h"
+#include "scenes/kit/sound/floors.h"
 
 namespace vant {
 namespace {
@@ -39,7 +39,10 @@ void addAmbience(const Hive& hive) {
     for (const auto& [room, group] : sounds) {
         createObject("Ambience", hive.level.roomBounds(room).center()).add<AmbientSound>().group = group;
     }
-    addFloorSounds(hive.level, hive.stage.player, {{"StepCarpet", {"bedroom", "games-room", "security", "overseer", "nest"}}, {"StepMetal", {"corridor-1", "corridor-2", "corridor-3", "airlock", "checkpoint", "gallery", "pen"}}});
+    addFloorSounds(
+        hive.level, hive.stage.player,
+        {{"StepCarpet", {"bedroom", "games-room", "security", "overseer", "nest"}},
+         {"StepMetal", {"corridor-1", "corridor-2", "corridor-3", "airlock", "checkpoint", "gallery", "pen"}}});
 }
 
 }  // namespace

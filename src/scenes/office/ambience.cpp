@@ -1,11 +1,11 @@
 // The sounds of the rooms, and the cameras that watch them.
 
-#include "scenes/kit/sound/floors.h"
 #include "flow/game/GameGestor.h"
 #include "platform/renderer.h"
 #include "player/core/Salud.h"
 #include "scenes/kit/puzzles/decor.h"
 #include "scenes/kit/puzzles/parts.h"
+#include "scenes/kit/sound/floors.h"
 #include "scenes/office/office_scene.h"
 
 namespace vant {
@@ -61,8 +61,12 @@ void addAmbience(Office& office) {
     }
     for (const Placement& at : office.allAt("security-camera")) addSecurityCamera(at);
     addCameraFeed(office);
-    addFloorSounds(office.level, office.stage.player,
-        {{"StepHard", {"kitchen", "washroom", "copy-room", "corridor-east", "security-room", "server-room", "store-room", "boss-office", "hideout", "lobby", "porch", "lift-hall", "car-park", "exit-tunnel", "base-workshop", "base-hall", "base-depot", "base-bunks", "base-cells", "lord-gallery", "lord-library", "lord-throne-room"}},
+    addFloorSounds(
+        office.level, office.stage.player,
+        {{"StepHard", {"kitchen",    "washroom",     "copy-room",     "corridor-east",   "security-room", "server-room",
+                       "store-room", "boss-office",  "hideout",       "lobby",           "porch",         "lift-hall",
+                       "car-park",   "exit-tunnel",  "base-workshop", "base-hall",       "base-depot",    "base-bunks",
+                       "base-cells", "lord-gallery", "lord-library",  "lord-throne-room"}},
          {"StepMetal", {"teleport-room", "base-arrival", "base-passage", "base-reactor", "lord-machine-room"}}});
 }
 

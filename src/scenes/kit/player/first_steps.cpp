@@ -59,8 +59,7 @@ private:
 
 void addFirstSteps(const PlayerKit& kit) {
     // Under the stick, so that it shows exactly while he may walk.
-    Picture& box =
-        at(wash(*kit.joystick, "FirstSteps", kBackdrop.withAlpha(0.8f)), anchor::left, {24, -50}, kCardSize);
+    Picture& box = at(wash(*kit.joystick, "FirstSteps", kBackdrop.withAlpha(0.8f)), anchor::left, {24, -50}, kCardSize);
     box.cornerRadius = kCornerRadius;
     auto& legend = box.object().add<FirstSteps>();
     legend.actions = kit.actions;

@@ -1,7 +1,7 @@
 #include "flow/cutscenes/GesTimeLine.h"
-#include "platform/audio.h"
 #include "flow/game/GameGestor.h"
 #include "flow/game/GestorPistas.h"
+#include "platform/audio.h"
 #include "player/ui/UIEffects.h"
 #include "scenes/kit/stage/Projectionist.h"
 #include "scenes/kit/stage/stage_parts.h"
