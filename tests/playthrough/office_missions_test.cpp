@@ -4,7 +4,6 @@
 #include "enemies/machine/StateController.h"
 #include "flow/game/GameGestor.h"
 #include "flow/missions/GestorMision.h"
-#include "platform/audio.h"
 #include "platform/level.h"
 #include "platform/localization.h"
 #include "platform/preferences.h"
@@ -64,7 +63,6 @@ TEST_F(Office, AMissionFailsWhenTheFilmRunsOutAndTheStoryAfterItIsWhole) {
     stepSeconds(4);
     choose("Skip");
     waitForControl();
-    annoyWorkers();
     for (int left = 10; left > 0; --left) {
         takePhoto(feet() + kUp + kForward);
         EXPECT_EQ(missions().qedPhoto, left);
@@ -72,12 +70,9 @@ TEST_F(Office, AMissionFailsWhenTheFilmRunsOutAndTheStoryAfterItIsWhole) {
     }
     choose("Shutter");
     waitForText("mMisionFailed");
-    stepSeconds(3);
-    const int sprays = audio::timesPlayed("Spray");
-    stepSeconds(60);
+    stepSeconds(6);
     snapshot("failed");
     EXPECT_FALSE(hasControl());
-    EXPECT_EQ(audio::timesPlayed("Spray"), sprays) << "nobody hunts a player whose mission is over";
     choose("BackToMenu");
     waitForScene(sceneNames::MainMenu);
     EXPECT_EQ(prefs::getInt(prefKeys::MisionDone), 0);
@@ -141,6 +136,37 @@ TEST_F(Office, TheLordMissionIsWonByGamepadDespiteACatch) {
     EXPECT_EQ(prefs::getInt(prefKeys::MisionDone), 2);
     choose("BackToMenu");
     waitForScene(sceneNames::MainMenu);
+}
+
+TEST_F(Office, TheLordLeavesAloneAPlayerWhoseFilmRanOutInHisWay) {
+    launch();
+    startLordMission();
+    stepSeconds(4);
+    choose("Skip");
+    setClock(2);
+    fetch(eInventoryItems::KEYREUNION);
+    unlock("door.meeting-side");
+    setClock(1);
+    teleportToTheLord();
+    use("BaseTeleport");
+    choose("ToOffice");
+    watchCutscene("return");
+    EXPECT_EQ(room(), "teleport-room");
+    teleportToTheLord();
+
+    // He has to come through here on every round.
+    walkTo(markerAt("door.base"));
+    while (missions().qedPhoto > 1) takePhoto(feet() + kUp + kForward);
+    EXPECT_FALSE(GestorIA::Instance->evOkPanel) << "he was at the panel meanwhile, but too far off";
+    const int day = GameGestor::Instance->jugadas;
+    choose("Shutter");
+    waitForText("mMisionFailed");
+    stepSeconds(90);
+    EXPECT_EQ(GameGestor::Instance->jugadas, day);
+    EXPECT_FALSE(hasControl());
+    choose("BackToMenu");
+    waitForScene(sceneNames::MainMenu);
+    EXPECT_LT(prefs::getInt(prefKeys::MisionDone), 2);
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ void addOpening(const Office& office, Object& lord) {
 
 /// Every screen of the floor goes dark, and those who sat before them get up.
 void freeWorkers(const Office& office, Cutscene& script, float from) {
+    script.signal(from, [level = Ref(office.level)] { level->setLighting("alarm"); });
+    for (const Ref<Object>& beam : office.lightBeams) script.hide(from, beam);
     for (const OfficeWorker& worker : office.workers) {
         script.hide(from, worker.spiral).hide(from, worker.figure.trance).act(from + 0.9f, worker.root, "stand up");
         from += 0.2f;
@@ -69,8 +71,9 @@ void addEnding(const Office& office, Object& lord) {
                      .panTo = office.spot("lord-machine", {0, 1.4f, 1})})
         .act(7.2f, lord, "startle")
         .sound(7.2f, "Sparks")
-        .walk(9, 11, lord, {byPanel(-0.4f, 0, 2.6f), byPanel(0, 0, 1.3f)})
-        .shot(9.6f, {.from = byPanel(-0.8f, 1.3f, 0.1f), .lookAt = face, .fieldOfView = 52, .zoomTo = 42})
+        .walk(9, 11, lord, {byPanel(-0.4f, 0, 2.6f), byPanel(-0.15f, 0, 1.8f)})
+        .shot(9.6f, {.from = byPanel(-0.3f, 1.6f, 0.1f), .lookAt = {lord, kUp * 1.6f}, .fieldOfView = 52, .zoomTo = 42})
+        .face(11, lord, byPanel(0, 0, 0), 0.3f)
         .act(11.4f, lord, "roar")
         .sound(11.6f, "LordAlert")
         .act(14, lord, "cower", 0.6f)

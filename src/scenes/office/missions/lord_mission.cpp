@@ -2,6 +2,7 @@
 #include "enemies/director/GestorIA.h"
 #include "flow/cutscenes/GesTimeLine.h"
 #include "flow/game/GameGestor.h"
+#include "platform/cutscene.h"
 #include "puzzles/codes/CogePassword.h"
 #include "puzzles/machines/ControlTelePort.h"
 #include "scenes/kit/enemies/lord.h"
@@ -20,6 +21,12 @@ constexpr float kWorkWait = 2.5f;
 constexpr int kLeavingEvent = 5;
 constexpr float kLeavingDistance = 2.2f;
 constexpr Vec3 kShieldSize{1.5f, 2, 0.85f};
+
+void describe(Object& thing, std::string key) {
+    auto& caption = thing.add<InteractableStaticScript>();
+    caption.interactionString = std::move(key);
+    caption.interactionDistance = 3;
+}
 
 /// The machine by the teleport that issues the pass once both clocks are set.
 Object& addPassDispenser(const Office& office, Mision2& tracker) {
@@ -75,7 +82,8 @@ Refs<Object> lordsRound(const Office& office) {
 void addLordAtWork(const Office& office) {
     const Lord lord = addLord(office.stage, lordsRound(office));
     lord.hunter.figure.animator->event("grab").add(office.stage.missions, &GestorMision::ClosePolaDead);
-    // One of his stops is at the pad, so each arrival finds him back at his throne.
+    // One of his stops is at the pad, so he is out of the way during each arrival, and back at his throne after it.
+    office.stage.cinema->cinePorting->cutscene.hide(0, lord.hunter.root);
     office.stage.cinema->codeEnded.add(office.stage.director, [director = office.stage.director](int code) {
         if (code != cutsceneCodes::Teleport) return;
         director->FalseEventos();
@@ -99,7 +107,7 @@ Object& addSleepingCyborg(const Office& office) {
     addBulk(cyborg, {1.2f, 2.3f, 0.9f});
     addShine(cyborg, {0, 1.8f, 0.8f}, paints::green, 3);
     addFigure(cyborg.addChild("Body"), Character::Cyborg).animator->speed = 0;
-    cyborg.add<InteractableStaticScript>().interactionString = "Missions/lord/cyborg";
+    describe(cyborg, "Missions/lord/cyborg");
     cyborg.setActive(false);
     return cyborg;
 }
@@ -115,7 +123,7 @@ Object& addShield(const Office& office) {
     beams.paint(paints::charcoal).mirrored([&] { beams.box(kShieldSize / 2.0f, {0.06f, kShieldSize.y, 0.06f}); });
     showModel(shield, beams);
     addBulk(shield, kShieldSize);
-    shield.add<InteractableStaticScript>().interactionString = "Missions/lord/shield";
+    describe(shield, "Missions/lord/shield");
     return shield;
 }
 
@@ -137,8 +145,8 @@ void addTransmitter(const Office& office) {
 
 void addLordMission(Office& office) {
     GestorMision& missions = *office.stage.missions;
-    // His office is locked, with the secretary in it.
-    office.boss->object().setPose(office.level.marker("secretary-stop.floor").pose());
+    // His office is locked, with the secretary in it, so each day he starts from outside its back door.
+    office.boss->object().setPosition(office.spot("door.boss-private", kBack * 1.5f));
     for (const auto& [key, marker] :
          {std::pair("clocks", "note.start"), {"round", "note.base"}, {"generator", "note.lord"}}) {
         Object& note = addNote(fmt::format("Missions/note/{}", key), office.at(marker)).object();

@@ -50,13 +50,15 @@ void gatherWorkers(const Office& office, Cutscene& script, const Marker& print) 
     for (size_t i = 0; i < kWorkersToAnnoy; ++i) {
         const OfficeWorker& worker = office.workers[i];
         const Vec3 place = foot + print.rotation * kPlaces[i];
+        // A desk stands close behind the one who is nearest.
+        const bool isNearest = kPlaces[i].x < 0;
         const float turn = 0.45f * float(i);
         script.hide(1.2f + turn, worker.figure.trance)
             .act(1.6f + turn, worker.root, "sit talk")
-            .place(6, worker.root, place + print.forward() * 1.2f * float(i != 3), toEuler(print.rotation).y + 180)
+            .place(6, worker.root, place + print.forward() * (isNearest ? 0.3f : 1.2f), toEuler(print.rotation).y + 180)
             .walk(6, 7.4f, worker.root, {place})
             .face(7.4f, worker.root, foot)
-            .act(8 + turn / 2, worker.root, i % 2 == 0 ? "laugh" : "point");
+            .act(8 + turn / 2, worker.root, isNearest ? "point" : "laugh");
     }
 }
 
