@@ -5,6 +5,9 @@
 #include "flow/game/GameGestor.h"
 #include "platform/navigation.h"
 #include "platform/preferences.h"
+#include "platform/cutscene.h"
+#include "platform/scene_loading.h"
+#include "player/core/TarniPlayer.h"
 #include "playthrough/office_route.h"
 
 namespace vant {
@@ -166,6 +169,48 @@ TEST_F(Office, TheDemolitionChargeDrawsTheCyborgAndFellsIt) {
     snapshot("blast");
     EXPECT_TRUE(cyborg().resbalando);
     EXPECT_TRUE(hasControl());
+}
+
+TEST_F(Office, TheDemolitionChargeCostsADayToWhoeverStaysBesideIt) {
+    beginStory(0);
+    takeTheShortCut();
+    getBasePass();
+    hearTheOffer();
+    use("Dynamite");
+    press(Verb::Eye);
+    waitUntil("the blast", [&] { return !hasControl(); }, 13);
+    waitForControl();
+    EXPECT_EQ(game().jugadas, 2);
+    crouch(true);
+    EXPECT_TRUE(TarniPlayer::Instance->sentado);
+}
+
+TEST_F(Office, TheRewardedWeaponNeedsNoPartsAndAVictoryOutrunsTheBomb) {
+    launch();
+    prefs::setInt(prefKeys::dailyReward(4), prefKeys::kRewardOwned);
+    startOffice(0);
+    choose("Skip");
+    waitForControl();
+    EXPECT_FALSE(findObject("PARTEARMA"));
+
+    raiseTheAlarm();
+    getBasePass();
+    fetch(eInventoryItems::KEYALMACEN);
+    unlock("door.store");
+    takeInHand("Hunter");
+    hearTheOffer();
+    shootCyborg();
+    press(Verb::Throw);
+    collectBombParts();
+    buildBomb();
+    placeBomb();
+
+    walkTo(markerAt("door.front") + kForward * 2.0f);
+    waitUntil("the last seconds", [] { return game().tiempoSalir < 8; });
+    walkTo(markerAt("outside"));
+    const Ref<CutscenePlayer> explosion = game().CameraMovie->finVantog;
+    waitUntil("the victory to end", [&] { return !explosion || explosion->isPlaying(); });
+    EXPECT_EQ(currentSceneName(), sceneNames::EscenaFinal);
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ void addTooLate(const BaseStory& story) {
 
     const float chase = bang + 0.8f;
     play.enter(chase, kInTheStreet, hero, corridor(1.5f, 8.4f), 180).line(chase, "Base/late/1");
-    play.walk(chase, chase + 2.1f, hero, {corridor(1.4f, 2.8f)}, "flee", "slip").sound(chase + 2, "Scream");
+    play.walk(chase, chase + 2.1f, hero, {corridor(1.4f, 2.8f)}, "flee", "die").sound(chase + 2, "Scream");
     play.shot(chase, {.from = corridor(1.9f, 1.2f, 4.6f),
                       .to = corridor(1.7f, 0.9f, -1),
                       .lookAt = corridor(1.5f, 1.3f, 10),

@@ -4,6 +4,8 @@
 #include "flow/game/GameGestor.h"
 #include "platform/audio.h"
 #include "platform/physics/collider.h"
+#include "player/core/Salud.h"
+#include "player/movement/ControlPlayer.h"
 #include "scenes/kit/puzzles/machines.h"
 #include "scenes/office/base/base_story.h"
 
@@ -48,6 +50,8 @@ private:
         deadlyZone->setActive(true);
         co_await seconds(kDeadlySeconds);
         deadlyZone->setActive(false);
+        // The zone starts his death without freezing him.
+        if (game->elPlayer->get<Salud>()->muriendo) game->SecuenDead();
     }
 };
 
@@ -67,6 +71,8 @@ void addDynamite(BaseStory& story) {
     makeUsable(unarmed, {.prompt = "Base/dynamite/arm", .once = true, .sound = "KeypadBeep"})
         .ActivationEvent.add(charge, &DemolitionCharge::arm);
     charge.unarmed = unarmed;
+    // Enemies give crouching back after their catch, and nothing does after this death.
+    story.stage.game->controlReturned.add(story.stage.player.movement, &ControlPlayer::enableCrouch);
 }
 
 }  // namespace vant

@@ -3,6 +3,7 @@
 #include "flow/missions/GestorMision.h"
 #include "scenes/kit/enemies/cyborg.h"
 #include "scenes/kit/enemies/guards.h"
+#include "scenes/kit/items/items.h"
 #include "scenes/office/base/base_story.h"
 
 namespace vant {
@@ -43,6 +44,7 @@ void addGarrison(BaseStory& story) {
     story.cyborg = addCyborg(story.stage, story.hooks, office.at("cyborg"), pointsOf(office, "cyborg-waypoint"),
                              cyborgTerritory(office.level))
                        .robot;
+    for (const Placement& at : office.allAt("doll")) addThrowable(Throwable::Doll, at);
     const Refs<Object> round = pointsOf(office, "patroller-waypoint");
     for (const Placement& post : office.allAt("patroller")) story.patrollers.emplace_back(addPatroller(post, round));
 }

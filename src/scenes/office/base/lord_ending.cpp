@@ -35,7 +35,7 @@ void addAudience(const BaseStory& story, Object& door) {
     constexpr float kLength = 29, kInTheThroneRoom = 6.5f;
     const RoomPlan hall(story.office, "base-hall"), room(story.office, "lord-throne-room");
     const Actor &hero = story.hero, &lord = story.lord;
-    Object& weapon = addPart(*hero.figure.rightGrip, "WeaponDouble", gunModel(), {0, 0.05f, -0.02f}, {90, 0, 0});
+    Object& weapon = addPart(*hero.figure.rightGrip, "WeaponDouble", gunModel(), {0, -0.02f, -0.08f}, {90, 0, 0});
     weapon.setActive(false);
 
     Screenplay play(story, kLength);
@@ -80,6 +80,8 @@ Object& addEmptyTank(Vec3 place) {
     Shapes frame;
     frame.sides(16).paint(0x404848).cylinder(kUp * 0.2f, 0.8f, 0.4f, 0.03f).cylinder(kUp * 2.85f, 0.8f, 0.4f, 0.03f);
     frame.cylinder(kUp * 4.5f, 0.12f, 3).glow(kTankGreen).cylinder(kUp * 0.41f, 0.64f, 0.03f);
+    frame.cylinder(kUp * 2.64f, 0.64f, 0.03f);
+    frame.paint(0x404848).mirrored([&] { frame.cylinder({0.72f, 1.52f, 0}, 0.04f, 2.25f); });
     showModel(tank, frame, "metal");
     showModel(tank.addChild("Glass"), Shapes().sides(16).paint(kTankGreen).cylinder(kUp * 1.52f, 0.68f, 2.25f),
               "glass");
