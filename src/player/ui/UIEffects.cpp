@@ -19,7 +19,9 @@ void UIEffects::DoFadeIn() {
 }
 
 void UIEffects::DoFadeOut() {
-    if (canvasGroup && canvasGroup->alpha != 0) DoCustomFade(1, 0, 1);
+    // A fade in its last frames is all but clear, and starting over would flash the screen.
+    constexpr float kAsGoodAsClear = 1e-4f;
+    if (canvasGroup && canvasGroup->alpha > kAsGoodAsClear) DoCustomFade(1, 0, 1);
 }
 
 void UIEffects::DoCustomFade(float alphaini, float alphaout, float time) {
