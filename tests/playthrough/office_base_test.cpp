@@ -157,10 +157,7 @@ TEST_F(Office, ACatchByTheCyborgCostsADayAndTheBombCanBeFetchedAgain) {
 TEST_F(Office, TheDemolitionChargeDrawsTheCyborgAndFellsIt) {
     beginStory(0);
     takeTheShortCut();
-    getBasePass();
-    hearTheOffer();
-    use("Dynamite");
-    press(Verb::Eye);
+    armTheDynamite();
     walkTo(markerAt("arch.base-depot") + kRight * 2.0f);
     face(markerAt("dynamite"));
     waitUntil(
@@ -174,10 +171,7 @@ TEST_F(Office, TheDemolitionChargeDrawsTheCyborgAndFellsIt) {
 TEST_F(Office, TheDemolitionChargeCostsADayToWhoeverStaysBesideIt) {
     beginStory(0);
     takeTheShortCut();
-    getBasePass();
-    hearTheOffer();
-    use("Dynamite");
-    press(Verb::Eye);
+    armTheDynamite();
     waitUntil("the blast", [&] { return !hasControl(); }, 13);
     waitForControl();
     EXPECT_EQ(game().jugadas, 2);

@@ -99,6 +99,8 @@ protected:
     void placeBomb();
     /// From the base pass to the running countdown.
     void armTheBomb();
+    /// From the base pass to the ticking charge in the hall. He is unseen from then on.
+    void armTheDynamite();
     /// Needs the vent open. It ends with the weapon in hand.
     void makeWeapon();
     /// Picks the thing up from wherever a catch has left it, unless he holds it.

@@ -128,6 +128,13 @@ void OfficeRoute::armTheBomb() {
     placeBomb();
 }
 
+void OfficeRoute::armTheDynamite() {
+    getBasePass();
+    hearTheOffer();
+    use("Dynamite");
+    press(Verb::Eye);
+}
+
 void OfficeRoute::makeWeapon() {
     fetch(KEYALMACEN);
     keepAt([&] {
