@@ -3,9 +3,9 @@
 #include "enemies/cyborg/CtrlRobot.h"
 #include "flow/cutscenes/GesTimeLine.h"
 #include "flow/game/GameGestor.h"
+#include "platform/cutscene.h"
 #include "platform/navigation.h"
 #include "platform/preferences.h"
-#include "platform/cutscene.h"
 #include "platform/scene_loading.h"
 #include "player/core/TarniPlayer.h"
 #include "playthrough/office_route.h"
@@ -172,7 +172,8 @@ TEST_F(Office, TheDemolitionChargeCostsADayToWhoeverStaysBesideIt) {
     beginStory(0);
     takeTheShortCut();
     armTheDynamite();
-    waitUntil("the blast", [&] { return !hasControl(); }, 13);
+    waitUntil(
+        "the blast", [&] { return !hasControl(); }, 13);
     waitForControl();
     EXPECT_EQ(game().jugadas, 2);
     crouch(true);
