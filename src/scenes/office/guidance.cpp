@@ -1,5 +1,7 @@
 // What tells a new player the story and the next step: notes, hints and the words that follow a find.
 
+#include "platform/ui/label.h"
+#include "platform/localization.h"
 #include "common/preference_keys.h"
 #include "flow/game/GameGestor.h"
 #include "flow/missions/GestorMision.h"
@@ -14,6 +16,13 @@ namespace {
 
 /// Seconds into day 1, by which the advice to keep out of sight has been read.
 constexpr float kFirstGoalDelay = 7;
+
+Routine tellFirstGoal(GameGestor& game) {
+    co_await seconds(kFirstGoalDelay);
+    // Any other text means that he has found something to do already.
+    const std::string& shown = game.pistas->text;
+    if (shown.empty() || shown == translate("Santa/sientate")) game.SacaTexto("Office/next/coffee");
+}
 
 }  // namespace
 
@@ -34,7 +43,7 @@ void addStoryNotes(Office& office) {
     if (!office.isStory()) return;
     GameGestor& game = *office.stage.game;
     game.controlReturned.add(game, [&game] {
-        if (game.jugadas == 1) game.SacaTextoConDelay("Office/next/coffee", kFirstGoalDelay);
+        if (game.jugadas == 1) game.start(tellFirstGoal(game));
     });
     for (const std::string name :
          {"start", "kitchen", "desk", "security", "hideout", "secretary", "boss", "store", "lobby"}) {

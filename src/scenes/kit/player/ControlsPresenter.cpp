@@ -1,7 +1,9 @@
 #include "scenes/kit/player/ControlsPresenter.h"
 
+#include "player/movement/ControlPlayer.h"
 #include "platform/device.h"
 #include "platform/particles.h"
+#include "platform/ui/button.h"
 #include "platform/ui/picture.h"
 #include "player/camera/CamController.h"
 #include "player/gun/Disparando.h"
@@ -24,6 +26,8 @@ bool isPlayedByTouch() {
 void ControlsPresenter::onLateFrame() {
     const bool isPlaying = kit.interaction->currentInteractionState == eInteractionState::FREE;
     for (const HintButton& button : hintButtons) button.face->setActive(button.hint->myIcons->enabled);
+    // A robot vacuum cannot stand up, and its button would be an empty ring.
+    kit.movement->sentarse->object().setActive(!kit.movement->soyRoomba);
     storeButton->setActive(isPlaying && hasSomethingToStore());
     showGun(isPlaying);
     // It reads the drop input, which would otherwise throw things in menus and cutscenes too.

@@ -8,7 +8,9 @@ namespace {
 
 using namespace style;
 
-constexpr Vec2 kCardSize{380, 92};
+constexpr Vec2 kCardSize{400, 92};
+constexpr Vec2 kInTheCorner{24, 24};
+constexpr Vec2 kAboveTheStick{24, 264};
 /// Of use, before a line counts as learnt.
 constexpr float kPracticeSeconds = 1;
 constexpr float kFadeSeconds = 0.8f;
@@ -45,6 +47,7 @@ public:
 
 private:
     void onFrame() override {
+        rectOf(object()).setPosition(isPlayedByTouch() ? kAboveTheStick : kInTheCorner);
         for (Line& line : lines) {
             line.control->setKey(line.lesson.control());
             if (actions->action(line.lesson.action).isHeld()) line.practised += frameTime();
@@ -59,7 +62,7 @@ private:
 
 void addFirstSteps(const PlayerKit& kit) {
     // Under the stick, so that it shows exactly while he may walk.
-    Picture& box = at(wash(*kit.joystick, "FirstSteps", kBackdrop.withAlpha(0.8f)), anchor::left, {24, -50}, kCardSize);
+    Picture& box = at(wash(*kit.joystick, "FirstSteps", kBackdrop.withAlpha(0.8f)), anchor::bottomLeft, kInTheCorner, kCardSize);
     box.cornerRadius = kCornerRadius;
     auto& legend = box.object().add<FirstSteps>();
     legend.actions = kit.actions;

@@ -8,6 +8,38 @@ namespace {
 using namespace style;
 
 constexpr int kHudOrder = -1;
+constexpr Vec2 kPromptSize{560, 70};
+constexpr float kPromptTop = -34;
+constexpr Vec2 kPromptPadding{20, 8};
+
+/// A dark plate that keeps the prompt readable over paper, snow and ice.
+class PromptBacking : public Component {
+public:
+    Ref<Label> prompt;
+    Ref<Picture> plate;
+
+private:
+    void onLateFrame() override {
+        plate->enabled = prompt->isRunning() && !prompt->text.empty();
+        if (!plate->enabled || std::exchange(fittedText_, prompt->text) == prompt->text) return;
+        const Vec2 size = prompt->measure(kPromptSize.x);
+        at(*plate, anchor::center, {0, kPromptTop - size.y / 2}, size + kPromptPadding);
+    }
+
+    std::string fittedText_;
+};
+
+Object& addPrompt(Object& screen) {
+    Picture& plate = wash(screen, "PromptBacking", kBackdrop.withAlpha(0.6f));
+    plate.cornerRadius = kCornerRadius;
+    plate.enabled = false;
+    Label& prompt = at(hudText(screen, "", 20), anchor::center, {0, kPromptTop - kPromptSize.y / 2}, kPromptSize);
+    prompt.style.alignment = anchor::top;
+    auto& backing = plate.object().add<PromptBacking>();
+    backing.prompt = prompt;
+    backing.plate = plate;
+    return prompt.object();
+}
 
 Object& addHideIcon(Object& screen) {
     Picture& shade = wash(screen, "Hiding", colors::black.withAlpha(0.7f));
@@ -45,10 +77,7 @@ void addHud(PlayerKit& kit) {
     hud.activeReticle = spriteOf(Icon::Ring);
     hud.unavailableReticle = spriteOf(Icon::Blocked);
 
-    Label& prompt = at(hudText(root, "", 20), anchor::center, {0, -66}, {560, 70});
-    prompt.style.alignment = anchor::top;
-    hud.interactionLabel = prompt.object();
-
+    hud.interactionLabel = addPrompt(root);
     hud.notificationLabel = at(hudText(root, "", 21), anchor::center, {0, 130}, {760, 40}).object();
     hud.defaultDiaryColor = kAccent;
     giveTips(hud);

@@ -18,6 +18,18 @@ constexpr float kHintMargin = 22;
 constexpr float kDayTextInPlayHeight = -210;
 constexpr float kDayTextInPlayScale = 0.56f;
 
+/// The narrowest that takes no more lines than `width` does, so that no word is left alone on the last one.
+Vec2 balancedSize(const Label& label, float width) {
+    constexpr float kStep = 24;
+    Vec2 size = label.measure(width);
+    for (width = size.x - kStep; width > kHintWidth / 2; width -= kStep) {
+        const Vec2 narrower = label.measure(width);
+        if (narrower.y > size.y) break;
+        size = narrower;
+    }
+    return size;
+}
+
 }  // namespace
 
 void Projectionist::onWake() {
@@ -76,8 +88,11 @@ void Projectionist::placeDayText() {
 
 void Projectionist::fitHintLine(bool asSubtitle) {
     const Label& line = *game->pistas;
-    const Vec2 size =
-        line.text.empty() ? Vec2(0) : line.measure(asSubtitle ? kSubtitleWidth : kHintWidth) + kHintPadding;
+    const float width = asSubtitle ? kSubtitleWidth : kHintWidth;
+    if (line.text == fittedText_ && width == fittedWidth_) return;
+    fittedText_ = line.text;
+    fittedWidth_ = width;
+    const Vec2 size = line.text.empty() ? Vec2(0) : balancedSize(line, width) + kHintPadding;
     UiRect& box = rectOf(game->pistasFondo->object());
     if (asSubtitle) {
         box.place(anchor::bottom, {0, kHintMargin / 2}, size);

@@ -35,6 +35,8 @@ private:
     void placeDayText();
 
     bool closing_ = false;
+    std::string fittedText_;
+    float fittedWidth_ = -1;
 };
 
 }  // namespace vant
