@@ -1,11 +1,11 @@
 // What tells a new player the story and the next step: notes, hints and the words that follow a find.
 
-#include "platform/ui/label.h"
-#include "platform/localization.h"
 #include "common/preference_keys.h"
 #include "flow/game/GameGestor.h"
 #include "flow/missions/GestorMision.h"
+#include "platform/localization.h"
 #include "platform/preferences.h"
+#include "platform/ui/label.h"
 #include "scenes/kit/items/items.h"
 #include "scenes/kit/stage/hints.h"
 #include "scenes/office/office_scene.h"

@@ -1,6 +1,5 @@
 #include "scenes/kit/player/ControlsPresenter.h"
 
-#include "player/movement/ControlPlayer.h"
 #include "platform/device.h"
 #include "platform/particles.h"
 #include "platform/ui/button.h"
@@ -11,6 +10,7 @@
 #include "player/input/TouchActions.h"
 #include "player/interaction/InteractableInventoryItemScript.h"
 #include "player/interaction/InteractionManagerScript.h"
+#include "player/movement/ControlPlayer.h"
 
 namespace vant {
 namespace {

@@ -62,7 +62,8 @@ private:
 
 void addFirstSteps(const PlayerKit& kit) {
     // Under the stick, so that it shows exactly while he may walk.
-    Picture& box = at(wash(*kit.joystick, "FirstSteps", kBackdrop.withAlpha(0.8f)), anchor::bottomLeft, kInTheCorner, kCardSize);
+    Picture& box =
+        at(wash(*kit.joystick, "FirstSteps", kBackdrop.withAlpha(0.8f)), anchor::bottomLeft, kInTheCorner, kCardSize);
     box.cornerRadius = kCornerRadius;
     auto& legend = box.object().add<FirstSteps>();
     legend.actions = kit.actions;
