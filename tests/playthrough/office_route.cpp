@@ -5,6 +5,7 @@
 #include "flow/game/GameGestor.h"
 #include "platform/level.h"
 #include "platform/localization.h"
+#include "platform/navigation.h"
 #include "platform/physics/collider.h"
 #include "platform/ui.h"
 #include "player/core/Salud.h"
@@ -28,6 +29,8 @@ Vec3 OfficeRoute::markerAt(std::string_view name) { return level().marker(name).
 bool OfficeRoute::has(eInventoryItems item) { return InventoryManagerScript::Instance->inventoryQuantity(item) > 0; }
 
 bool OfficeRoute::isTold(std::string_view key) { return GameGestor::Instance->pistas->text == translate(key); }
+
+bool OfficeRoute::canWalkTo(Vec3 place) const { return findPath(feet(), place).status == PathStatus::Complete; }
 
 std::string OfficeRoute::room() const { return level().roomAt(feet() + kUp * 0.5f); }
 
@@ -125,18 +128,13 @@ void OfficeRoute::getSecurityPass() {
     fetch(KEYCARD);
 }
 
-void OfficeRoute::crashSecurityComputer() {
-    use("SecurityComputer");
-    snapshot("crash");
-}
-
 void OfficeRoute::getScrewdriver() {
     const SalJefe& guard = *GestorIA::Instance->Segurata;
     const auto isAtHisDesk = [&] { return guard.estado == SalJefe::State::enTecleando; };
     const Vec3 roundTheCorner = markerAt("arch.west") + Vec3(-1.5f, 0, -3);
     keepAt([&] {
         for (int lure = 0; lure < 5 && !has(DESTORNILLA); ++lure) {
-            if (isAtHisDesk()) crashSecurityComputer();
+            if (isAtHisDesk()) use("SecurityComputer");
             walkTo(markerAt("arch.west") + kRight * 2.0f);
             walkTo(roundTheCorner);
             waitWarily("the guard to pass", [&] {
@@ -163,7 +161,7 @@ void OfficeRoute::readSafeCode() {
     safeCode_ = readClue("SafeClue");
 }
 
-void OfficeRoute::getStick() {
+void OfficeRoute::openSafe() {
     keepAt([&] {
         use("Bookcase");
         stepSeconds(2);
@@ -171,6 +169,10 @@ void OfficeRoute::getStick() {
     keepAt([&] { enterCode("SafeKey", safeCode_); });
     stepSeconds(1.5f);
     snapshot("safe");
+}
+
+void OfficeRoute::getStick() {
+    openSafe();
     fetch(USBKEY);
 }
 
@@ -204,6 +206,7 @@ void OfficeRoute::plugStickIn() {
     keepAt([&] { use("ServerPort"); });
     watchCutscene("liberation");
     waitForControl();
+    stepSeconds(1);
 }
 
 void OfficeRoute::raiseTheAlarm() {

@@ -27,19 +27,22 @@ protected:
     void getSecurityPass();
     void getScrewdriver();
     void readSafeCode();
+    void openSafe();
+    /// Opens the safe too.
     void getStick();
     void sendSecretaryToPrinter();
     void loadVirus();
     void openServerRoom();
     void plugStickIn();
 
-    void crashSecurityComputer();
     /// From the landing that he is at, out onto the other.
     void rideElevator();
     /// Tries one door after another, and ends at the wheel.
     Object& findTheCar();
     void driveTo(const Object& car, Vec3 place);
     void walkOutOfMaze();
+    /// After a catch or a maze. It takes the continue if it is offered.
+    void waitForNextDay();
     /// Picks up the item of that kind, unless he has it.
     void fetch(eInventoryItems item);
     /// Opens a door that he has the key to, unless it is unlocked already.
@@ -81,6 +84,7 @@ protected:
     static bool has(eInventoryItems item);
     /// The hint line shows the text of that key.
     static bool isTold(std::string_view key);
+    bool canWalkTo(Vec3 place) const;
     std::string room() const;
     bool isInMaze() const { return room().starts_with("maze"); }
 
@@ -115,7 +119,6 @@ protected:
 private:
     void teleport(const char* console, const char* destination);
     void enterCode(const std::string& keypad, const std::string& code);
-    void waitForNextDay();
     void dodgeTheCyborg();
 
     std::string safeCode_;

@@ -88,13 +88,13 @@ void WaryPlaythrough::dodgeTheBoss() {
 
 void WaryPlaythrough::waitWarily(std::string_view what, const std::function<bool()>& condition, float limit) {
     const auto isCaught = [] { return GameGestor::Instance->enemigoSucces; };
-    while (true) {
-        waitUntil(
-            what, [&] { return dealWithInterruption(), condition() || isThreatened() || isCaught(); }, limit);
-        if (isCaught()) throw Caught(fmt::format("caught while waiting for {}", what));
-        if (condition()) return;
+    const auto isOver = [&] {
+        dealWithInterruption();
         watchOut();
-    }
+        return isCaught() || condition();
+    };
+    waitUntil(what, isOver, limit);
+    if (isCaught()) throw Caught(fmt::format("caught while waiting for {}", what));
 }
 
 }  // namespace vant

@@ -106,6 +106,10 @@ void ControlPlayer::MuertoNoSpirales() {
     hipnotizado = false;
     stopAllRoutines();
     // The sequences that would have cleared these have just been stopped.
+    if (suenaHipno) {
+        CamController::instance->mouseSensitivity = prefs::getFloat(prefKeys::looksensitivity);
+        audio::stop(latidos);
+    }
     conSpray = false;
     suenaHipno = false;
 }

@@ -5,6 +5,7 @@
 #include "flow/missions/GestorMision.h"
 #include "platform/navigation.h"
 #include "platform/physics/body.h"
+#include "player/movement/ControlPlayer.h"
 #include "scenes/kit/effects/effects.h"
 #include "scenes/kit/figures/robots.h"
 #include "scenes/kit/puzzles/parts.h"
@@ -89,7 +90,8 @@ void addShortCut(Office& office) {
                                      .refusal = "Office/robot/heavy",
                                      .sound = "RobotAlert"});
     lever.ActivationEvent.add(round, &CleaningRound::breakDown);
-    // No catch may begin while it falls, because the sequence that follows moves the player.
+    // No catch or maze may begin while it falls, because the sequence that follows moves the player.
+    lever.ActivationEvent.add(office.stage.player.movement, &ControlPlayer::DetenSpiral);
     lever.ActivationEvent.add(office.stage.director, &GestorIA::Paralos);
     office.lockdown->lifted.add(lever, [&lever] { lever.interactionDistance = 0; });
 

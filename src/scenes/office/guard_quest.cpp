@@ -89,7 +89,10 @@ void addGuardQuest(Office& office) {
     Animator& animator = *guard.object().get<Animator>();
     animator.state("type").entered.add(watch, &Object::setActive, true);
     animator.state("type").entered.add(crashScreen, &Object::setActive, false);
-    animator.state("attack").entered.add(office.stage.player.movement, &ControlPlayer::SacaEspiral, true);
+    animator.state("attack").entered.add([stage = office.stage] {
+        // No maze may break into a cutscene, or take over the clock of the bomb.
+        if (!stage.game->enCinematica && !stage.game->detonado) stage.player.movement->SacaEspiral(true);
+    });
     // Having seen somebody he never moves again, and he may be standing in a doorway.
     animator.state("attack").entered.add(guard.object().get<Collider>(), &Collider::setTrigger, true);
 

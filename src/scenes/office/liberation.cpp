@@ -45,10 +45,10 @@ void filmFloor(const Office& office, Cutscene& script) {
                             .lookAt = office.spot(seat, {0, 1.1f, 0.85f})})
         .signal(kFloorScene + 1.3f, office.stage.game, &GameGestor::QuitoSpiral)
         .sound(kFloorScene + 1.3f, "w10off")
-        .shot(kFloorScene + 2.2f, {.from = office.spot(seat, {0.9f, 1.35f, 1.5f}),
+        .shot(kFloorScene + 2.2f, {.from = office.spot(seat, {0.95f, 1.3f, 0.7f}),
                                    .lookAt = office.spot(seat, {0, 1.2f, 0}),
                                    .panTo = office.spot(seat, {0, 1.5f, 0}),
-                                   .fieldOfView = 44})
+                                   .fieldOfView = 54})
         .sound(kFloorScene + 2.8f, "Mumble")
         .shot(kFloorScene + 4.8f, {.from = floor + Vec3(-1, 2, -0.6f),
                                    .to = floor + Vec3(0.6f, 2.2f, 0.2f),
@@ -74,27 +74,28 @@ void filmBoss(const Office& office, Cutscene& script) {
 
 void filmExit(const Office& office, Cutscene& script) {
     constexpr float kRunSeconds = 5, kGapSeconds = 0.17f;
-    const float end = kLength - 0.2f;
+    // They are under way before the camera finds them.
+    const float start = kExitScene - 0.8f, end = kLength - 0.2f;
     script
         .shot(kExitScene, {.from = office.spot("door.front", {-2.6f, 1.3f, 1.6f}),
                            .lookAt = office.spot("door.front", {0, 1.2f, 7}),
                            .panTo = office.spot("door.front", {0, 1.2f, 1}),
                            .fieldOfView = 58})
-        .signal(kExitScene, office.stage.game, &GameGestor::Correr)
+        .signal(start, office.stage.game, &GameGestor::Correr)
         .hide(kExitScene, office.stage.game->blockSalida)
         .sound(kExitScene + 0.4f, "Scream")
         .animate(kExitScene, office.doors.at("front").door.object(),
                  Clip("Burst", end - kExitScene)
-                     .turn("", {{0.6f, {}}, {1, {0, 100, 0}}, {5.4f, {0, 100, 0}}, {5.8f, {}, Ease::In}}))
-        .sound(kExitScene + 0.6f, "DoorOpen")
-        .shot(kExitScene + 2.8f, {.from = office.spot("door.front", {2.2f, 1, -7}),
+                     .turn("", {{0, {}}, {0.4f, {0, 100, 0}}, {4.6f, {0, 100, 0}}, {5, {}, Ease::In}}))
+        .sound(kExitScene, "DoorOpen")
+        .shot(kExitScene + 2, {.from = office.spot("door.front", {2.2f, 1, -7}),
                                   .to = office.spot("door.front", {1.4f, 1.4f, -6}),
                                   .lookAt = office.spot("door.front", {0, 1.6f, 0})})
-        .sound(kExitScene + 5.8f, "DoorMetal");
+        .sound(kExitScene + 5, "DoorMetal");
 
     const std::vector<Placement> starts = office.allAt("worker-exit");
     for (size_t i = 0; i < office.workers.size(); ++i) {
-        const float side = i % 2 ? 1.0f : -1.0f, setsOff = kExitScene + kGapSeconds * float(i) + 0.05f;
+        const float side = i % 2 ? 1.0f : -1.0f, setsOff = start + kGapSeconds * float(i) + 0.05f;
         script.move(setsOff, setsOff + kRunSeconds, office.workers[i].root,
                     {starts.at(i).position, office.spot("door.front", {0.3f * side, 0, 1}),
                      office.spot("door.front", {0.3f * side, 0.06f, -1.8f}),
@@ -116,8 +117,8 @@ void addLiberation(Office& office) {
                                {kFloorScene + 2.4f, "Office/liberation1"},
                                {kFloorScene + 6, ""},
                                {kBossScene + 0.5f, "Office/liberation2"},
-                               {kExitScene + 0.3f, "Office/liberation3"},
-                               {kExitScene + 3.8f, "Office/liberation4"}},
+                               {kExitScene, "Office/liberation3"},
+                               {kExitScene + 3.2f, "Office/liberation4"}},
                  .ending =
                      [game, lockdown = office.lockdown] {
                          game->FinLiberar();

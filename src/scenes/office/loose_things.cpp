@@ -5,6 +5,7 @@
 #include "scenes/kit/items/items.h"
 #include "scenes/kit/player/light_beam.h"
 #include "scenes/kit/puzzles/props.h"
+#include "scenes/kit/stage/hints.h"
 
 namespace vant {
 namespace {
@@ -18,6 +19,7 @@ void addThingsToThrow(const Office& office) {
     for (const Placement& at : office.allAt("throwable")) {
         addThrowable((at.position.y < kLowestTop ? kOnTheFloor : kOnFurniture)[count++ % 3], at);
     }
+    for (const Placement& at : office.allAt("doll")) addItemIcon(office.stage, addThrowable(Doll, at).object());
 }
 
 void addDrawers(const Office& office) {

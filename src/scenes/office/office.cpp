@@ -19,21 +19,10 @@ void addTeleportPoints(const Office& office) {
 
 }  // namespace
 
-Placement Office::at(std::string_view marker, Vec3 offset) const {
-    const Marker& place = level.marker(marker);
-    return Pose{place.pointAt(offset), place.rotation};
-}
-
-std::vector<Placement> Office::allAt(std::string_view family) const {
-    std::vector<Placement> places;
-    for (const Marker& marker : level.markers(family)) places.emplace_back(marker.pose());
-    return places;
-}
-
 void buildOffice() {
     Level& level = loadLevel("office", {.floors = {layers::Suelo}});
     haze() = {.enabled = true, .start = 6, .end = 60};
-    Office office{level, addStage({.player = {.start = level.marker("start").pose()}, .kind = LevelKind::Office})};
+    Office office{{level, addStage({.player = {.start = level.marker("start").pose()}, .kind = LevelKind::Office})}};
     addTeleportPoints(office);
 
     addDoors(office);

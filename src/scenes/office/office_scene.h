@@ -8,7 +8,7 @@
 #include "platform/level.h"
 #include "scenes/kit/doors/doors.h"
 #include "scenes/kit/figures/figures.h"
-#include "scenes/kit/stage/stage.h"
+#include "scenes/kit/stage/level_site.h"
 
 namespace vant {
 
@@ -27,10 +27,7 @@ struct OfficeWorker {
     Ref<Object> spiral;  ///< On his screen.
 };
 
-struct Office {
-    Level& level;
-    LevelStage stage;
-
+struct Office : LevelSite {
     /// The hinged doors, by their marker's name without "door.".
     std::map<std::string, Doorway<Puerta>> doors;
     std::vector<OfficeWorker> workers;
@@ -42,12 +39,8 @@ struct Office {
     Ref<Lockdown> lockdown;
     Ref<ControlAscensor> elevator;
 
-    /// A marker's place, moved by `offset` in its own axes.
-    Placement at(std::string_view marker, Vec3 offset = {}) const;
-    /// The same as a point.
+    /// The point at `offset` from a marker, in its own axes.
     Vec3 spot(std::string_view marker, Vec3 offset = {}) const { return at(marker, offset).position; }
-    /// The places of a family of markers.
-    std::vector<Placement> allAt(std::string_view family) const;
     /// The story or the challenge is being played, not a mission.
     bool isStory() const;
 };

@@ -46,7 +46,7 @@ Shapes bookcaseModel() {
     return model;
 }
 
-void addBookcase(const Office& office) {
+TarnInteraccionActivar& addBookcase(const Office& office) {
     Object& rails = placeObject("BookcaseRails", office.at("shelf"));
     Shapes track;
     for (const float z : {-0.1f, 0.1f}) {
@@ -63,6 +63,7 @@ void addBookcase(const Office& office) {
     auto& push = makeUsable(bookcase, {.prompt = "Office/safe/bookcase", .once = true, .sound = "DoorSlide"});
     push.ActivationEvent.add(clues, &GestorPistas::MueveEstante);
     push.ActivationEvent.add(push, [&push] { push.interactionDistance = 0; });
+    return push;
 }
 
 }  // namespace
@@ -73,8 +74,10 @@ void addSafeQuest(Office& office) {
     const Pose mouth{vent.position, vent.rotation * euler(kToFront)};
     addVentGrille(mouth, Vec2(vent.size)).opened.add(office.stage.game, &GameGestor::SacaTexto, "Office/next/crawl");
 
-    addBookcase(office);
+    TarnInteraccionActivar& bookcase = addBookcase(office);
     const Safe safe = addSafe(office.at("safe"), office.at("clue.safe"));
+    // The keys can just be reached from the side, and the door needs the room.
+    safe.keypad.codeAccepted.add(bookcase, &TarnInteraccionActivar::activate);
     office.stage.missions->pssPendrive = safe.keypad.claveBuena->object().parent();
     office.stage.missions->pendrive =
         addQuestItem(office, eInventoryItems::USBKEY, safe.inside, "Office/next/terminal");

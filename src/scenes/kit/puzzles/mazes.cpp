@@ -1,6 +1,8 @@
 #include "scenes/kit/puzzles/mazes.h"
 
 #include "common/layers.h"
+#include "common/switching.h"
+#include "common/tags.h"
 #include "flow/game/GameGestor.h"
 #include "platform/materials.h"
 #include "platform/particles.h"
@@ -52,6 +54,17 @@ void addMaze(GestorLaberinto& mazes, const MazePlaces& places) {
 
 ControlPlayer& playerMovement() { return *TarniPlayer::Instance->object().get<ControlPlayer>(); }
 
+/// The zone overlooks a player who has used the eye or been caught on it, so this lets go of him when he leaves.
+class ReleaseUnseen : public Component {
+    void onTriggerExit(Collider& other) override {
+        const ControlSpiral& zone = *object().get<ControlSpiral>();
+        const bool isUnseen = other.object().get<TarniPlayer>() && other.object().tag != tags::Player;
+        if (!isUnseen || !zone.spiral->isActive()) return;
+        setAllActive({zone.spiral, zone.blockHipno}, false);
+        if (!GameGestor::Instance->EstadoAtaque()) playerMovement().DetenSpiral();
+    }
+};
+
 }  // namespace
 
 GestorLaberinto& addMazes(GameGestor& game, const MazePlaces& first, const MazePlaces& second) {
@@ -91,6 +104,7 @@ ControlSpiral& addSpiralZone(const Placement& at, float radius) {
     control.spiral->setActive(false);
     control.blockHipno->setActive(false);
     control.shownChanged.add([](bool shown) { playerMovement().SacaEspiral(shown); });
+    zone.add<ReleaseUnseen>();
     return control;
 }
 

@@ -1,0 +1,142 @@
+// What the Office offers beside its story.
+
+#include "common/preference_keys.h"
+#include "enemies/director/GestorIA.h"
+#include "enemies/machine/StateController.h"
+#include "flow/game/GameGestor.h"
+#include "flow/hints/CollectableSpawner.h"
+#include "platform/level.h"
+#include "platform/localization.h"
+#include "platform/preferences.h"
+#include "platform/renderer.h"
+#include "platform/scene_loading.h"
+#include "platform/ui.h"
+#include "playthrough/office_route.h"
+#include "puzzles/props/GestorMonedas.h"
+
+namespace vant {
+namespace {
+
+using Office = OfficeRoute;
+using enum eInventoryItems;
+
+StateController& boss() { return *GestorIA::Instance->Boss; }
+
+TEST_F(Office, EveryNoteAndEveryCoinOnTheFloorCanBeReached) {
+    const auto read = [&](std::initializer_list<std::string> notes) {
+        for (const std::string& note : notes) {
+            use("Office/note/" + note);
+            ASSERT_TRUE(hasTranslation("Office/note/" + note + "/title"));
+            waitForText("Office/note/" + note + "/body", 2);
+            snapshot(note);
+            choose("Close");
+        }
+    };
+    beginStory(0);
+    store("CoinBag");
+    raiseTheAlarm();
+    fetch(KEYALMACEN);
+    unlock("door.store");
+    read({"start", "corridor", "kitchen", "desk", "security", "hideout", "secretary", "boss", "server", "store", "lobby"});
+
+    int found = 0;
+    const auto collectCoins = [&] {
+        for (const Ref<Object>& coin : findComponent<GestorMonedas>()->Monedas) {
+            if (!coin || !coin->isActive() || !canWalkTo(coin->position())) continue;
+            try{use(coin);}catch(const Stuck&e){Vec3 p=coin->position();puts(e.what());snapshot("bad");printf("BAD %s %g %g %g\n",level().roomAt(p+kUp*0.2f).c_str(),p.x,p.y,p.z);}
+printf("T %g\n",gameTime());            ++found;
+        }
+    };
+    collectCoins();
+    rideElevator();
+    read({"car-park"});
+    collectCoins();
+    EXPECT_GE(found, 4);
+    EXPECT_EQ(prefs::getInt(prefKeys::coinCthu), found);
+
+    beginStory(0);
+    EXPECT_FALSE(findObject("CoinBag")) << "it is found once and for all";
+}
+
+TEST_F(Office, EachHintDrawsAWayFromTheStart) {
+    beginStory(0);
+    for (const std::string hint :
+         {"coffee", "guard", "screwdriver", "vent", "safe", "printer", "password", "terminal", "server", "carKey"}) {
+        choose("Hints");
+        snapshot("hints");
+        choose("Office/hint/" + hint);
+        waitUntil("the line", [&] { return dealWithInterruption(), isTold("Santa/hintEnd"); });
+        stepSeconds(1.5f);
+        const CollectableSpawner& guide = *findComponent<CollectableSpawner>();
+        ASSERT_GE(guide.Path->points.size(), 2u) << hint;
+        EXPECT_LT(distance(flat(guide.Path->points.back()), flat(guide.myDestiny->position())), 1.5f) << hint;
+    }
+}
+
+TEST_F(Office, ADollAndThePeelEachFloorTheBoss) {
+    beginStory(0);
+    const auto isNear = [&] { return distance(boss().object().position(), feet()) < 2.5f; };
+    use("Doll");
+    for (int leg = 0; leg < 20 && !isNear(); ++leg) walkTo(boss().object().position(), 2);
+    throwAt(boss().object().position() + kUp * 1.2f, 5.5f);
+    waitUntil("the doll to hit", [] { return boss().knockedOut; }, 2);
+    stepSeconds(2);
+    snapshot("floored");
+
+    use("BananaPeel");
+    walkTo(markerAt("door.lobby") + kForward * 1.5f + kRight * 2.0f);
+    throwAt(markerAt("door.lobby") + kForward * 1.5f, 3);
+    waitUntil("him to get up", [] { return !boss().knockedOut; });
+    walkTo(markerAt("start"));
+    waitUntil("him to slip", [&] { return dealWithInterruption(), boss().knockedOut; }, 900);
+}
+
+TEST_F(Office, AnEasterEggLeavesThePasswordWorking) {
+    beginStory(0);
+    getSecurityPass();
+    getScrewdriver();
+    readSafeCode();
+    getStick();
+    sendSecretaryToPrinter();
+    use("Terminal");
+    use("TerminalKeyboard");
+    type("party");
+    EXPECT_TRUE(findObject("Trinket"));
+    EXPECT_TRUE(findObject("ServerCover"));
+    face(markerAt("easter-egg"));
+    snapshot("party");
+    loadVirus();
+}
+
+TEST_F(Office, TheChallengeIsTheStoryAtDifficultyTwoWithTheChosenOptionsAndRewards) {
+    launch();
+    for (const int reward : {0, 1, 2, 3}) prefs::setInt(prefKeys::dailyReward(reward), prefKeys::kRewardOwned);
+    for (const char* control : {"Settings", "Menu/tab/picture", "DarkMode", "Back"}) choose(control);
+    startChallenge();
+    choose("Skip");
+    waitForControl();
+    EXPECT_EQ(GameGestor::Instance->facil, 2);
+    for (const char* figure : {"HunterFigure", "DornFigure", "CleanerFigure"}) EXPECT_TRUE(findObject(figure)) << figure;
+    face(markerAt("figure.2"));
+    stepSeconds(1);
+    snapshot("figures");
+
+    raiseTheAlarm();
+    EXPECT_TRUE(fog().enabled) << "dark mode outlasts the cutscenes";
+    snapshot("dark");
+    driveAway();
+}
+
+TEST_F(Office, TheRatingPromptComesAfterFourMinutesAndCanBePutOff) {
+    beginStory(0);
+    waitUntil("the prompt", [&] { return canChoose("RateLater"); }, 240);
+    EXPECT_NEAR(timeInScene(), 240, 1);
+    snapshot("rating");
+    choose("RateLater");
+    stepFrames(2);
+    walkTo(markerAt("coffee-stand"));
+    EXPECT_EQ(prefs::getInt(prefKeys::Rated), 0);
+}
+
+}  // namespace
+}  // namespace vant

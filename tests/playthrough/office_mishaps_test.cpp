@@ -1,0 +1,224 @@
+// What can go wrong on the Office's floor, and that the game goes on after it.
+
+#include <set>
+
+#include "enemies/director/GestorIA.h"
+#include "enemies/guards/SalJefe.h"
+#include "enemies/machine/StateController.h"
+#include "flow/game/GameGestor.h"
+#include "platform/audio.h"
+#include "platform/level.h"
+#include "platform/navigation.h"
+#include "platform/renderer.h"
+#include "platform/ui.h"
+#include "player/camera/CamController.h"
+#include "player/movement/ControlPlayer.h"
+#include "playthrough/office_route.h"
+
+namespace vant {
+namespace {
+
+using Office = OfficeRoute;
+using enum eInventoryItems;
+
+GameGestor& game() { return *GameGestor::Instance; }
+StateController& boss() { return *GestorIA::Instance->Boss; }
+ControlPlayer& body() { return *game().elPlayer->get<ControlPlayer>(); }
+bool isCaught() { return game().enemigoSucces; }
+
+TEST_F(Office, EitherMazeIsWonForNothingAndLostForADay) {
+    beginStory(0);
+    const auto fallIn = [&] {
+        walkTo("SpiralZone");
+        stepSeconds(1);
+        snapshot("hypnotised");
+        waitUntil("the maze", [&] { return isInMaze() && hasControl(); });
+    };
+
+    std::set<std::string> mazes;
+    for (int visit = 0; visit < 12 && mazes.size() < 2; ++visit) {
+        fallIn();
+        mazes.insert(room());
+        stepSeconds(3);
+        snapshot(room());
+        running = false;
+        walkOutOfMaze();
+        running = true;
+        EXPECT_EQ(game().jugadas, 1);
+        EXPECT_EQ(room(), "rest-room");
+    }
+    EXPECT_EQ(mazes.size(), 2u);
+
+    fallIn();
+    EXPECT_NEAR(secondsUntil([&] { return !hasControl(); }), 45, 0.5);
+    waitForNextDay();
+    EXPECT_EQ(game().jugadas, 2);
+    EXPECT_EQ(room(), "rest-room");
+}
+
+TEST_F(Office, ASpiralLetsGoOfWhoeverIsCaughtOnItOrLeavesItUnseen) {
+    beginStory(2);
+    const float sensitivity = CamController::instance->mouseSensitivity;
+    const auto expectNoTrace = [&] {
+        EXPECT_FALSE(isInMaze());
+        EXPECT_EQ(CamController::instance->mouseSensitivity, sensitivity);
+        EXPECT_FALSE(audio::isPlaying(body().latidos));
+        EXPECT_NEAR(mainCamera()->fieldOfView, CamController::kNormalFieldOfView, 1);
+    };
+    onTheWay = {};
+    const Vec3 spiral = markerAt("spiral-zone.2"), beside = spiral + kLeft * 2.4f;
+    walkTo(spiral);
+    press(Verb::Eye);
+    walkTo(beside);
+    stepSeconds(6);
+    expectNoTrace();
+
+    waitUntil(
+        "the boss to come for him",
+        [&] { return boss().currentState == boss().StChase && distance(boss().object().position(), spiral) < 4.5f; }, 600);
+    EXPECT_THROW((walkTo(spiral), waitWarily("the catch", [] { return false; }, 2.5f)), Caught);
+    ASSERT_TRUE(audio::timesPlayed(body().latidos) >= 2) << "he was caught before he got there";
+    waitForNextDay();
+    expectNoTrace();
+}
+
+TEST_F(Office, NoStepCanBeTakenBeforeItsTurn) {
+    beginStory(0);
+    for (const char* guarded : {"Terminal", "KEYREUNION", "ServerPort", "ElevatorButton", "USBKEY"}) {
+        EXPECT_THROW(approach(guarded), Stuck) << guarded;
+    }
+    for (const char* wantsAnItem : {"SecurityComputer", "Screw1", "CleaningRobot"}) use(wantsAnItem);
+    stepSeconds(4);
+    EXPECT_TRUE(findObject("Screw1"));
+    EXPECT_TRUE(findObject("Shutter"));
+    EXPECT_EQ(GestorIA::Instance->Segurata->estado, SalJefe::State::enTecleando);
+
+    getSecurityPass();
+    unlock("door.security");
+    walkTo(markerAt("guard") + kForward * 2.0f);
+    face(markerAt("camera-feed"));
+    snapshot("guard");
+    EXPECT_THROW(approach("DESTORNILLA"), Stuck);
+}
+
+TEST_F(Office, TheGuardCanBeLuredAgainAndSendsWhoeverHeSeesToTheMaze) {
+    beginStory(1);
+    const SalJefe& guard = *GestorIA::Instance->Segurata;
+    getSecurityPass();
+    keepAt([&] { use("SecurityComputer"); });
+    walkTo(markerAt("start"));
+    waitUntil("him to mend it", [&] { return guard.estado == SalJefe::State::enPose; });
+    waitUntil("him to sit down", [&] { return guard.estado == SalJefe::State::enTecleando; });
+    EXPECT_TRUE(findObject("Office/guard/watching"));
+
+    keepAt([&] { use("SecurityComputer"); });
+    face(markerAt("arch.south") + kUp * 1.5f);
+    waitUntil("him to look", [&] { return guard.isAttacking; });
+    stepSeconds(0.8f);
+    snapshot("spotted");
+    const int day = game().jugadas;
+    waitUntil("the maze", [&] { return isInMaze(); }, 6);
+    walkOutOfMaze();
+    EXPECT_EQ(game().jugadas, day);
+    fetch(DESTORNILLA);
+}
+
+TEST_F(Office, ThePrinterDrawsTheSecretaryWhoSpraysButCostsNoDay) {
+    beginStory(1);
+    const Object& secretary = GestorIA::Instance->Secre->object();
+    sendSecretaryToPrinter();
+    const int day = game().jugadas;
+    face(markerAt("door.copies") + kUp * 1.5f);
+    waitUntil("the spray", [] { return body().conSpray; });
+    stepSeconds(0.9f);
+    snapshot("sprayed");
+    press(Verb::Eye);
+    waitUntil("it to wear off", [] { return !body().conSpray; });
+    EXPECT_EQ(game().jugadas, day);
+    EXPECT_TRUE(hasControl() && !isInMaze());
+    waitUntil("her round", [&] { return level().roomAt(secretary.position() + kUp) != "copy-room"; });
+}
+
+TEST_F(Office, CatchesWithTheStickInHandAndAtTheKeyboardLeaveItWinnable) {
+    beginStory(1);
+    getSecurityPass();
+    getScrewdriver();
+    readSafeCode();
+    openSafe();
+    sendSecretaryToPrinter();
+
+    keepAt([&] { use("USBKEY"); });
+    const auto wary = std::exchange(onTheWay, {});
+    const auto followHim = [&] { return walkTo(boss().object().position(), 1), false; };
+    EXPECT_THROW(waitWarily("the catch", followHim), Caught);
+    waitForNextDay();
+    onTheWay = wary;
+    fetch(USBKEY);
+
+    keepAt([&] {
+        use("Terminal");
+        use("TerminalKeyboard");
+    });
+    ASSERT_TRUE(isTextKeyboardShown());
+    waitUntil("the boss to find him", isCaught, 1200);
+    waitForNextDay();
+    EXPECT_FALSE(isTextKeyboardShown());
+
+    loadVirus();
+    openServerRoom();
+    plugStickIn();
+    driveAway();
+}
+
+TEST_F(Office, TheVirusStillWorksAfterTheShortCut) {
+    beginStory(0);
+    takeTheShortCut();
+    raiseTheAlarm();
+    EXPECT_FALSE(findObject("Worker0"));
+    driveAway();
+}
+
+TEST_F(Office, TheElevatorAndTheCarCanBeLeftAndTakenAgain) {
+    beginStory(0);
+    takeTheShortCut();
+    rideElevator();
+    for (int car = 1; car <= 6; ++car) use(fmt::format("Car{}", car));
+    EXPECT_FALSE(canChoose("LeaveCar")) << "he has no key";
+    rideElevator();
+    fetch(KEYCOCHE);
+    rideElevator();
+    findTheCar();
+    controller().move({0, 1}, false);
+    stepSeconds(1);
+    controller().letGo();
+    choose("LeaveCar");
+    rideElevator();
+    driveAway();
+}
+
+TEST_F(Office, LeftAloneForTwentyMinutesTheBossKeepsToHisRound) {
+    constexpr int kMinutes = 20, kLongestStandStill = 8;
+    beginStory(3);
+    std::map<const Object*, int> visits;
+    Ref<Object> lastStop;
+    Vec3 lastPlace = boss().object().position();
+    float lastMoved = gameTime(), lastArrival = gameTime();
+    for (const float end = gameTime() + kMinutes * 60; gameTime() < end; stepSeconds(0.5f)) {
+        const Vec3 place = boss().object().position();
+        if (distance(place, lastPlace) > 1) lastPlace = place, lastMoved = gameTime();
+        for (const Ref<Object>& stop : boss().wayPointList) {
+            if (stop == lastStop || distance(stop->position(), place) > 1.5f) continue;
+            ++visits[(lastStop = stop).get()];
+            lastArrival = gameTime();
+        }
+        ASSERT_LT(gameTime() - lastMoved, kLongestStandStill) << "in " << level().roomAt(place + kUp);
+        ASSERT_LT(gameTime() - lastArrival, 40) << "in " << level().roomAt(place + kUp);
+    }
+    EXPECT_EQ(game().jugadas, 1) << "the start point is safe";
+    for (const Ref<Object>& stop : boss().wayPointList) {
+        EXPECT_GE(visits[stop.get()], 2) << "in " << level().roomAt(stop->position() + kUp);
+    }
+}
+
+}  // namespace
+}  // namespace vant
