@@ -43,8 +43,8 @@ TEST_F(Office, EveryNoteAndEveryCoinOnTheFloorCanBeReached) {
     const auto collectCoins = [&] {
         for (const Ref<Object>& coin : findComponent<GestorMonedas>()->Monedas) {
             if (!coin || !coin->isActive() || !canWalkTo(coin->position())) continue;
-            try{use(coin);}catch(const Stuck&e){Vec3 p=coin->position();puts(e.what());snapshot("bad");printf("BAD %s %g %g %g\n",level().roomAt(p+kUp*0.2f).c_str(),p.x,p.y,p.z);}
-printf("T %g\n",gameTime());            ++found;
+            use(coin);
+            ++found;
         }
     };
     collectCoins();

@@ -106,10 +106,12 @@ TEST_F(Office, TheGuardCanBeLuredAgainAndSendsWhoeverHeSeesToTheMaze) {
     const SalJefe& guard = *GestorIA::Instance->Segurata;
     getSecurityPass();
     keepAt([&] { use("SecurityComputer"); });
-    walkTo(markerAt("start"));
+    use("Hide/underDesk");
     waitUntil("him to mend it", [&] { return guard.estado == SalJefe::State::enPose; });
     waitUntil("him to sit down", [&] { return guard.estado == SalJefe::State::enTecleando; });
     EXPECT_TRUE(findObject("Office/guard/watching"));
+    press(Verb::GetUp);
+    stepSeconds(1);
 
     keepAt([&] { use("SecurityComputer"); });
     face(markerAt("arch.south") + kUp * 1.5f);

@@ -11,7 +11,7 @@ namespace vant {
 
 namespace {
 
-constexpr int kCoinsInARun = 0;
+constexpr int kCoinsInARun = 10;
 
 Object& addRewardFigure(const std::string& name, Figurine which, const Placement& at) {
     Object& figure = placeObject(name, at);
@@ -23,7 +23,7 @@ Object& addRewardFigure(const std::string& name, Figurine which, const Placement
 }  // namespace
 
 void addKeepsakes(Office& office) {
-    office.stage.missions->monedas = addCoins(kCoinsInARun + office.allAt("coin").size(), office.allAt("coin"), office.at("coin-bag")).Monedas;
+    office.stage.missions->monedas = addCoins(kCoinsInARun, office.allAt("coin"), office.at("coin-bag")).Monedas;
 
     GestorReward& rewards = *office.stage.rewards;
     const std::vector<Placement> shelf = office.allAt("figure");
