@@ -37,7 +37,8 @@ TEST_F(Office, EveryNoteAndEveryCoinOnTheFloorCanBeReached) {
     raiseTheAlarm();
     fetch(KEYALMACEN);
     unlock("door.store");
-    read({"start", "corridor", "kitchen", "desk", "security", "hideout", "secretary", "boss", "server", "store", "lobby"});
+    read({"start", "corridor", "kitchen", "desk", "security", "hideout", "secretary", "boss", "server", "store",
+          "lobby"});
 
     int found = 0;
     const auto collectCoins = [&] {
@@ -79,7 +80,8 @@ TEST_F(Office, ADollAndThePeelEachFloorTheBoss) {
     use("Doll");
     for (int leg = 0; leg < 20 && !isNear(); ++leg) walkTo(boss().object().position(), 2);
     throwAt(boss().object().position() + kUp * 1.2f, 5.5f);
-    waitUntil("the doll to hit", [] { return boss().knockedOut; }, 2);
+    waitUntil(
+        "the doll to hit", [] { return boss().knockedOut; }, 2);
     stepSeconds(2);
     snapshot("floored");
 
@@ -88,7 +90,8 @@ TEST_F(Office, ADollAndThePeelEachFloorTheBoss) {
     throwAt(markerAt("door.lobby") + kForward * 1.5f, 3);
     waitUntil("him to get up", [] { return !boss().knockedOut; });
     walkTo(markerAt("start"));
-    waitUntil("him to slip", [&] { return dealWithInterruption(), boss().knockedOut; }, 900);
+    waitUntil(
+        "him to slip", [&] { return dealWithInterruption(), boss().knockedOut; }, 900);
 }
 
 TEST_F(Office, AnEasterEggLeavesThePasswordWorking) {
@@ -116,7 +119,8 @@ TEST_F(Office, TheChallengeIsTheStoryAtDifficultyTwoWithTheChosenOptionsAndRewar
     choose("Skip");
     waitForControl();
     EXPECT_EQ(GameGestor::Instance->facil, 2);
-    for (const char* figure : {"HunterFigure", "DornFigure", "CleanerFigure"}) EXPECT_TRUE(findObject(figure)) << figure;
+    for (const char* figure : {"HunterFigure", "DornFigure", "CleanerFigure"})
+        EXPECT_TRUE(findObject(figure)) << figure;
     face(markerAt("figure.2"));
     stepSeconds(1);
     snapshot("figures");
@@ -129,7 +133,8 @@ TEST_F(Office, TheChallengeIsTheStoryAtDifficultyTwoWithTheChosenOptionsAndRewar
 
 TEST_F(Office, TheRatingPromptComesAfterFourMinutesAndCanBePutOff) {
     beginStory(0);
-    waitUntil("the prompt", [&] { return canChoose("RateLater"); }, 240);
+    waitUntil(
+        "the prompt", [&] { return canChoose("RateLater"); }, 240);
     EXPECT_NEAR(timeInScene(), 240, 1);
     snapshot("rating");
     choose("RateLater");

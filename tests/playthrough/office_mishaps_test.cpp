@@ -75,8 +75,11 @@ TEST_F(Office, ASpiralLetsGoOfWhoeverIsCaughtOnItOrLeavesItUnseen) {
 
     waitUntil(
         "the boss to come for him",
-        [&] { return boss().currentState == boss().StChase && distance(boss().object().position(), spiral) < 4.5f; }, 600);
-    EXPECT_THROW((walkTo(spiral), waitWarily("the catch", [] { return false; }, 2.5f)), Caught);
+        [&] { return boss().currentState == boss().StChase && distance(boss().object().position(), spiral) < 4.5f; },
+        600);
+    EXPECT_THROW((walkTo(spiral), waitWarily(
+                                      "the catch", [] { return false; }, 2.5f)),
+                 Caught);
     ASSERT_TRUE(audio::timesPlayed(body().latidos) >= 2) << "he was caught before he got there";
     waitForNextDay();
     expectNoTrace();
@@ -119,7 +122,8 @@ TEST_F(Office, TheGuardCanBeLuredAgainAndSendsWhoeverHeSeesToTheMaze) {
     stepSeconds(0.8f);
     snapshot("spotted");
     const int day = game().jugadas;
-    waitUntil("the maze", [&] { return isInMaze(); }, 6);
+    waitUntil(
+        "the maze", [&] { return isInMaze(); }, 6);
     walkOutOfMaze();
     EXPECT_EQ(game().jugadas, day);
     fetch(DESTORNILLA);

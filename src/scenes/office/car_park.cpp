@@ -56,7 +56,10 @@ void addCarEnding(const Office& office, CarGestion& cars) {
         .during(0, kLength, carry)
         .signal(kLength - 1, [] { audio::stop("carRun"); });
     addCutscene(office.stage, &GesTimeLine::finVideoCar, std::move(script),
-                {.subtitles = {{1.4f, "Office/car1"}, {kStreetScene + 1, ""}, {kBossScene + 0.4f, "Office/car2"}, {kLastScene, "Office/car3"}},
+                {.subtitles = {{1.4f, "Office/car1"},
+                               {kStreetScene + 1, ""},
+                               {kBossScene + 0.4f, "Office/car2"},
+                               {kLastScene, "Office/car3"}},
                  .ending = endsRunWith(office.stage, "Office/end/car"),
                  .music = "Victory"});
 }

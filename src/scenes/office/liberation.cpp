@@ -89,8 +89,8 @@ void filmExit(const Office& office, Cutscene& script) {
                      .turn("", {{0, {}}, {0.4f, {0, 100, 0}}, {4.6f, {0, 100, 0}}, {5, {}, Ease::In}}))
         .sound(kExitScene, "DoorOpen")
         .shot(kExitScene + 2, {.from = office.spot("door.front", {2.2f, 1, -7}),
-                                  .to = office.spot("door.front", {1.4f, 1.4f, -6}),
-                                  .lookAt = office.spot("door.front", {0, 1.6f, 0})})
+                               .to = office.spot("door.front", {1.4f, 1.4f, -6}),
+                               .lookAt = office.spot("door.front", {0, 1.6f, 0})})
         .sound(kExitScene + 5, "DoorMetal");
 
     const std::vector<Placement> starts = office.allAt("worker-exit");

@@ -14,6 +14,7 @@ namespace {
 
 /// How far his eyes are above his middle while he is docked.
 constexpr float kDockedEyeHeight = 0.28f;
+constexpr Vec3 kCoverSize{1, 2, 1};
 constexpr Vec3 kCabinetSize{1.1f, 2.05f, 0.7f};
 
 /// From its hinge towards `side` along X, with a gap between its slats at eye level.
@@ -97,6 +98,14 @@ InteractableDockScript& addDock(const Placement& at, const DockOptions& options)
     dock.dockHintText = translate("hidemsg");
     dock.unDockHintText = translate(options.leaveHint);
     dock.dockingSound = dock.unDockingSound = options.sound;
+
+    // The security guard goes by the player's tag, which hiding leaves alone, so only this keeps him from being seen.
+    Object& cover = dock.myDockTransform->addChild("Cover");
+    cover.setLayer(layers::Guarida);
+    cover.add<BoxCollider>(kCoverSize).setTrigger(true);
+    cover.setActive(false);
+    dock.DockStartedEvent.add(cover, &Object::setActive, true);
+    dock.UnDockStartedEvent.add(cover, &Object::setActive, false);
     return dock;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/materials.h"
 #include "platform/particles.h"
 #include "platform/renderer/mesh.h"
+#include "player/camera/CamController.h"
 #include "player/core/TarniPlayer.h"
 #include "player/movement/ControlPlayer.h"
 #include "puzzles/effects/RotateLoop.h"
@@ -73,7 +74,12 @@ GestorLaberinto& addMazes(GameGestor& game, const MazePlaces& first, const MazeP
     mazes.player = game.elPlayer;
     addMaze(mazes, first);
     addMaze(mazes, second);
-    mazes.playerArrived.add([] { playerMovement().DetenSpiral(); });
+    mazes.playerArrived.add(mazes, [&mazes, camera = game.miCamara] {
+        playerMovement().DetenSpiral();
+        // He would otherwise keep the way that he was facing, and mostly wake with his nose to a wall.
+        camera->object().setRotation(mazes.Laberinto[mazes.numLab]->get<PosicionLab>()->posInicio->rotation());
+        camera->UpdateCameraToCurrentRotation();
+    });
     game.geslab = mazes;
     return mazes;
 }
