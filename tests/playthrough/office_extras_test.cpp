@@ -101,8 +101,7 @@ TEST_F(Office, AnEasterEggLeavesThePasswordWorking) {
     readSafeCode();
     getStick();
     sendSecretaryToPrinter();
-    use("Terminal");
-    use("TerminalKeyboard");
+    startTyping();
     type("party");
     EXPECT_TRUE(findObject("Trinket"));
     EXPECT_TRUE(findObject("ServerCover"));

@@ -161,12 +161,18 @@ TEST_F(Office, CatchesWithTheStickInHandAndAtTheKeyboardLeaveItWinnable) {
     onTheWay = wary;
     fetch(USBKEY);
 
+    onTheWay = {};
     keepAt([&] {
-        use("Terminal");
-        use("TerminalKeyboard");
+        walkTo(markerAt("arch.secretary") + kForward * 3.0f);
+        const auto isComing = [&] {
+            return boss().currentState == boss().StChase && distance(boss().object().position(), feet()) < 5;
+        };
+        waitWarily("the boss to come for him", isComing, 1200);
+        startTyping();
     });
+    onTheWay = wary;
     ASSERT_TRUE(isTextKeyboardShown());
-    waitUntil("the boss to find him", isCaught, 1200);
+    waitUntil("the boss to find him", isCaught, 10);
     waitForNextDay();
     EXPECT_FALSE(isTextKeyboardShown());
 

@@ -181,15 +181,20 @@ void OfficeRoute::sendSecretaryToPrinter() {
     snapshot("printer");
 }
 
+void OfficeRoute::startTyping() {
+    if (!findObject("TerminalKeyboard")->get<Collider>()->enabled) use("Terminal");
+    use("TerminalKeyboard");
+}
+
 void OfficeRoute::loadVirus() {
+    const auto isLoaded = [] { return !findObject("ServerCover"); };
     const std::string password = readClue("PasswordClue");
     fetch(KEYREUNION);
     keepAt([&] {
-        if (!findObject("TerminalKeyboard")->get<Collider>()->enabled) use("Terminal");
-        use("TerminalKeyboard");
+        if (isLoaded()) return;
+        startTyping();
         type(password);
-        waitWarily(
-            "the virus", [] { return !findObject("ServerCover"); }, 1);
+        waitWarily("the virus", isLoaded, 1);
     });
     snapshot("terminal");
 }

@@ -40,6 +40,8 @@ protected:
     /// Tries one door after another, and ends at the wheel.
     Object& findTheCar();
     void driveTo(const Object& car, Vec3 place);
+    /// Wakes the terminal if need be, and brings up its text keyboard.
+    void startTyping();
     void walkOutOfMaze();
     /// After a catch or a maze. It takes the continue if it is offered.
     void waitForNextDay();
