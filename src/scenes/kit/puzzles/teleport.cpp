@@ -3,6 +3,7 @@
 #include "flow/game/GameGestor.h"
 #include "platform/particles.h"
 #include "platform/ui/button.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/picture.h"
 #include "puzzles/effects/EmissiveBloomController.h"
 #include "scenes/kit/player/player_kit.h"
@@ -72,6 +73,9 @@ void addConsole(Object& pad, std::string name, PuzzleScreen& menu, ControlTelePo
             terminal.vantor->color = terminal.posActual == ControlTelePort::kOffice ? colors::grey : kText;
             terminal.haldX->color = terminal.posActual == ControlTelePort::kBase ? colors::grey : kText;
             terminal.object().setActive(true);
+            const char* onward = GameGestor::Instance->detonado ? "ToFreedom" : isInOffice ? "ToBase" : "ToOffice";
+            menu->object().getInChildren<Panel>(Search::IncludingInactive)->firstFocus =
+                menu->object().findDescendant(onward)->get<Button>();
             menu->open();
         });
 }
@@ -111,7 +115,6 @@ ControlTelePort& addTeleport(GameGestor& game, const Placement& officePad, const
     terminal.vantor = addDestination(menu, terminal, "ToOffice", Icon::Home, ControlTelePort::kOffice);
     terminal.haldX = addDestination(menu, terminal, "ToBase", Icon::Bolt, ControlTelePort::kBase);
     addDestination(menu, terminal, "ToFreedom", Icon::Globe, ControlTelePort::kFreedom).color = kText;
-    menu.panel.firstFocus = menu.body.findDescendant("ToBase")->get<Button>();
     menu.root.setActive(false);
 
     terminal.apgado = makeMaterial(Color::hex(0x20262c));
