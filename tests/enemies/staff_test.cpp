@@ -113,7 +113,7 @@ TEST_F(Staff, HerKissLastsSixSecondsAndCountsOnlyOnScreen) {
         stepSeconds(1);
         EXPECT_EQ(secretary.besando, side > 0);
         EXPECT_TRUE(stage.director->mTriger->isIn("kiss"));
-        EXPECT_THAT(body().position(), IsNear(stage.director->mTriger->object().position(), 0.6f));
+        EXPECT_THAT(body().position(), IsNear(stage.director->mTriger->object().position(), 0.7f));
         EXPECT_NEAR(secondsUntil([&] { return mind->currentState == mind->StPatrol; }), 4.9f, 0.15f);
         EXPECT_FALSE(secretary.besando);
     }

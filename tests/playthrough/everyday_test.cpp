@@ -12,6 +12,7 @@
 #include "player/doors/Puerta.h"
 #include "player/interaction/InteractableDockScript.h"
 #include "player/interaction/InteractionManagerScript.h"
+#include "player/movement/ControlPlayer.h"
 #include "playthrough/player/playthrough.h"
 
 namespace vant {
@@ -71,13 +72,14 @@ TEST_P(Everyday, ANewcomerIsToldHowToMoveAndWhereToGo) {
     waitForText("Office/next/coffee", 10);
     EXPECT_TRUE(findObject("FirstSteps")) << "it waits for him";
 
-    const int hardSteps = audio::timesPlayed("StepHard");
+    const std::string& steps = findComponent<ControlPlayer>()->walkSound;
     running = false;
     walkTo(middleOf("corridor-west"));
-    EXPECT_EQ(audio::timesPlayed("StepHard"), hardSteps) << "carpet so far";
-    approach("Mug");
+    EXPECT_EQ(steps, "StepCarpet");
+    walkTo(middleOf("kitchen"), 1.5f);
+    EXPECT_EQ(steps, "StepHard");
+    walkTo(middleOf("rest-room"), 1.5f);
     stepSeconds(1);
-    EXPECT_GT(audio::timesPlayed("StepHard"), hardSteps) << "the kitchen's tiles";
     EXPECT_FALSE(findObject("FirstSteps"));
 }
 

@@ -14,15 +14,27 @@ namespace vant {
 
 namespace {
 
-/// Seconds into day 1, by which the advice to keep out of sight has been read.
-constexpr float kFirstGoalDelay = 7;
+/// Says where to begin, once, when the advice to keep out of sight has been read.
+class FirstGoal : public Component {
+public:
+    Ref<GameGestor> game;
 
-Routine tellFirstGoal(GameGestor& game) {
-    co_await seconds(kFirstGoalDelay);
-    // Any other text means that he has found something to do already.
-    const std::string& shown = game.pistas->text;
-    if (shown.empty() || shown == translate("Santa/sientate")) game.SacaTexto("Office/next/coffee");
-}
+private:
+    static constexpr float kDelaySeconds = 7;
+
+    void onWake() override {
+        game->controlReturned.add(*this, [this] { start(tell()); });
+    }
+
+    Routine tell() {
+        // Control also returns after a maze, with the same day.
+        game->controlReturned.remove(*this);
+        co_await seconds(kDelaySeconds);
+        // Any other text means that he has found something to do already.
+        const std::string& shown = game->pistas->text;
+        if (shown.empty() || shown == translate("Santa/sientate")) game->SacaTexto("Office/next/coffee");
+    }
+};
 
 }  // namespace
 
@@ -41,10 +53,7 @@ void addStoryHint(const Office& office, const std::string& key, Object& target) 
 
 void addStoryNotes(Office& office) {
     if (!office.isStory()) return;
-    GameGestor& game = *office.stage.game;
-    game.controlReturned.add(game, [&game] {
-        if (game.jugadas == 1) game.start(tellFirstGoal(game));
-    });
+    createObject("FirstGoal").add<FirstGoal>().game = office.stage.game;
     for (const std::string name :
          {"start", "kitchen", "desk", "security", "hideout", "secretary", "boss", "store", "lobby"}) {
         addNote("Office/note/" + name, office.at("note." + name));
