@@ -161,9 +161,10 @@ TEST_F(Office, CatchesWithTheStickInHandAndAtTheKeyboardLeaveItWinnable) {
     onTheWay = wary;
     fetch(USBKEY);
 
-    onTheWay = {};
     keepAt([&] {
+        onTheWay = wary;
         walkTo(markerAt("arch.secretary") + kForward * 3.0f);
+        onTheWay = {};
         const auto isComing = [&] {
             return boss().currentState == boss().StChase && distance(boss().object().position(), feet()) < 5;
         };

@@ -16,7 +16,7 @@ void addDoors(Office& office) {
         {"meeting-side", {.key = KEYREUNION, .look = DoorLook::Wood}},
         {"security", {.key = KEYCARD, .look = DoorLook::Security}},
         {"store", {.key = KEYALMACEN, .look = DoorLook::Metal}},
-        {"server", {.key = SIEMPREBLOCK, .look = DoorLook::Security}},
+        {"server", {.key = SIEMPREBLOCK, .refusal = "Office/server/locked", .look = DoorLook::Security}},
         {"teleport", {.key = SIEMPREBLOCK, .refusal = "Base/door/teleport", .look = DoorLook::Security}},
         {"front", {.key = SIEMPREBLOCK, .refusal = "Base/door/front", .look = DoorLook::Metal}},
     };

@@ -1,3 +1,4 @@
+#include "common/tags.h"
 #include "flow/game/GameGestor.h"
 #include "platform/input.h"
 #include "platform/navigation.h"
@@ -49,12 +50,15 @@ std::vector<Vec3> standingPlacesAround(Vec3 point) {
     return places;
 }
 
-/// Paths know nothing of people. Held up by one, he tries to get by on one side and then on the other.
+/// Paths know nothing of people. Held up by one, he tries either side, and backs off to draw them from a doorway.
 Vec3 sidestep(Vec3 ahead, float secondsHeldUp) {
     constexpr float kBeforeTrying = 1.5f, kEachTry = 1.2f, kAsideSeconds = 0.4f;
+    constexpr float kTurns[] = {-100, 100, 180, -100, 100};
     const float trying = secondsHeldUp - kBeforeTrying;
-    if (trying < 0 || std::fmod(trying, kEachTry) > kAsideSeconds) return {};
-    return euler(0, int(trying / kEachTry) % 2 ? 100.0f : -100.0f, 0) * flat(ahead) - flat(ahead);
+    if (trying < 0) return {};
+    const float turn = kTurns[size_t(trying / kEachTry) % std::size(kTurns)];
+    if (std::fmod(trying, kEachTry) > (turn == 180 ? kEachTry : kAsideSeconds)) return {};
+    return euler(0, turn, 0) * flat(ahead) - flat(ahead);
 }
 
 Refs<Object> usablePartsOf(Object& thing) {
@@ -128,7 +132,8 @@ bool Playthrough::openDoorOnTheWay(Vec3 corner) {
     const auto isShut = [&] {
         return hinged ? hinged->isClosed : sliding && sliding->currentDoorState == PuertaSimple::eDoorState::CLOSED;
     };
-    if (!isShut()) return false;
+    // No path leads through a locked door, which has lost its tag, but one may end beside it.
+    if (!isShut() || (hinged && hinged->object().tag == tags::Untagged)) return false;
 
     face({hit->point.x, view().position().y - 0.2f, hit->point.z});
     // An enemy may have got there first.
