@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kWalkingSpeed = 4;
 constexpr float kLookRoundSeconds = 3;
+/// Whoever stands there has escaped from the Office.
+constexpr std::string_view kWinningRoom = "porch";
 
 /// The ground nearest to its middle. Empty for a room that nobody can stand in.
 std::optional<Vec3> standingPlaceIn(const LevelRoom& room) {
@@ -28,15 +30,16 @@ std::optional<Vec3> standingPlaceIn(const LevelRoom& room) {
 void waitForControl() {
     constexpr float kStrideSeconds = 0.2f;
     constexpr float kLongestCutscene = 120;
-    const GameGestor& game = *GameGestor::Instance;
+    const Ref<GameGestor> game = GameGestor::Instance;
     const float start = gameTime();
-    while (game.jugadas == 0 || game.enCinematica ||
+    while (game->jugadas == 0 || game->enCinematica ||
            InteractionManagerScript::Instance->currentInteractionState != eInteractionState::FREE) {
         if (gameTime() - start > kLongestCutscene || timeScale() == 0) throw std::runtime_error("play never went on");
-        if (game.botonSkip->isActive()) game.botonSkip->get<Button>()->clicked();
+        if (game->botonSkip->isActive()) game->botonSkip->get<Button>()->clicked();
         world().step(kStrideSeconds);
+        if (!game) throw std::runtime_error("the tour has led to an ending");
     }
-    if (game.enemigoSucces || game.gameOver) throw std::runtime_error("the player was caught");
+    if (game->enemigoSucces || game->gameOver) throw std::runtime_error("the player was caught");
 }
 
 }  // namespace
@@ -47,7 +50,7 @@ Tour::Tour() {
     Vec3 from = TarniPlayer::Instance->piesPlayer->position();
     for (const LevelRoom& room : level.data().rooms) {
         const std::optional<Vec3> place = standingPlaceIn(room);
-        if (!place) continue;
+        if (!place || room.name == kWinningRoom) continue;
         level.area(room.area).setActive(true);
         // Where no way leads there, as to another storey, he is simply put there.
         const NavPath path = findPath(std::exchange(from, *place), *place);

@@ -4,6 +4,9 @@
 namespace vant {
 namespace {
 
+/// Degrees.
+constexpr float kNarrowCone = 45;
+
 /// Gives each emitter a sequence of its own that is the same in every run, apart from the world's chance.
 struct ParticleSeeds : System {
     Random random{0x5eed};
@@ -145,15 +148,26 @@ std::vector<ParticleEmitter::Sprite> ParticleEmitter::sprites() const {
 Bounds ParticleEmitter::bounds() const {
     Bounds origins{object().position(), object().position()};
     if (particles_.empty()) return origins;
-    if (!style.attached) {
-        for (const Particle& particle : particles_) origins.include(particle.origin.position);
+    const Quat rotation = object().rotation();
+    bool hasTurned = false;
+    for (const Particle& particle : particles_) {
+        if (style.attached) break;
+        origins.include(particle.origin.position);
+        hasTurned |= particle.origin.rotation != rotation;
     }
     const Flight flight(style.drag, style.lifetime.high);
-    const float reach = length(style.box) / 2 + style.radius + style.flutter +
-                        style.speed.high * (flight.coasted + style.streak) +
-                        style.size.high * std::max(style.growth, 1.0f);
+    const float travel = style.speed.high * (flight.coasted + style.streak);
+    Bounds spread = Bounds::around({}, Vec3(length(style.box) + 2 * travel));
+    if (!hasTurned && style.cone < kNarrowCone) {
+        // A wide, flat source such as a sky would otherwise reach as far up and down as it does across.
+        const Vec3 along = rotation * normalized(style.aim) * travel, astray(travel * radians(style.cone));
+        spread = Bounds::around({}, style.box).transformed(composeMatrix({}, rotation, Vec3(1)));
+        spread = {spread.min + glm::min(along, 0.0f) - astray, spread.max + glm::max(along, 0.0f) + astray};
+    }
+    const float reach = style.radius + style.flutter + style.size.high * std::max(style.growth, 1.0f);
     const Vec3 fall = kDown * (style.gravity * flight.pulled);
-    return {origins.min - reach + glm::min(fall, Vec3(0)), origins.max + reach + glm::max(fall, Vec3(0))};
+    return {origins.min + spread.min - reach + glm::min(fall, 0.0f),
+            origins.max + spread.max + reach + glm::max(fall, 0.0f)};
 }
 
 }  // namespace vant

@@ -35,7 +35,11 @@ Bounds BillboardRenderer::bounds() const {
 
 void BillboardRenderer::submit(rendering::DrawList& list) {
     quads_.clear();
-    for (const Billboard& billboard : billboards) addBillboard(quads_, billboard, list.view());
+    for (const Billboard& billboard : billboards) {
+        const float span = length(billboard.size) + length(billboard.stretch);
+        if (list.view().frames(Bounds::around(billboard.position, Vec3(span))))
+            addBillboard(quads_, billboard, list.view());
+    }
     list.add(list.itemFor(*this, quads_), sharedMaterials());
 }
 
