@@ -215,6 +215,16 @@ TEST_F(Hiding, ADockHidesHimUntilHeComesOutWhereHeWentIn) {
     EXPECT_THAT(feet(), IsNear(Vec3(0), 0.05f));
 }
 
+TEST_F(Hiding, TheHudStopsSayingHiddenWhenTheEyeRunsOutInADock) {
+    hands::press(Key::V);
+    use(addDeskHideout({{0, 0, 1.6f}, {0, 180, 0}}));
+    stepSeconds(1);
+    EXPECT_TRUE(hands::findShownText("Hidden"));
+    stepSeconds(30);
+    ASSERT_EQ(kit.player->layer(), layers::Player);
+    EXPECT_FALSE(hands::findShownText("Hidden"));
+}
+
 TEST_F(Hiding, MovingFromDockToDockFreesTheFirstAndStillLeadsOut) {
     InteractableDockScript& first = addDeskHideout({{0, 0, 1.6f}, {0, 90, 0}});
     InteractableDockScript& second = addSeat({1.8f, 0, 1.6f});

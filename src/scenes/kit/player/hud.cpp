@@ -1,3 +1,4 @@
+#include "common/layers.h"
 #include "player/hud/DefaultHUD.h"
 #include "scenes/kit/player/player_parts.h"
 #include "scenes/kit/style/style.h"
@@ -41,12 +42,25 @@ Object& addPrompt(Object& screen) {
     return prompt.object();
 }
 
-Object& addHideIcon(Object& screen) {
+/// Takes back the word "Hidden" when the eye runs out in a hiding place, which lets enemies see him again.
+class HiddenBadge : public Component {
+public:
+    Ref<Object> player;
+    Ref<Object> symbol;
+
+private:
+    void onLateFrame() override { symbol->setActive(player->layer() != layers::Player); }
+};
+
+Object& addHideIcon(Object& screen, Object& player) {
     Picture& shade = wash(screen, "Hiding", colors::black.withAlpha(0.7f));
     shade.sprite = vignetteSprite();
     shade.keepsAspect = false;
     Picture& symbol = at(icon(safeArea(shade.object()), Icon::Hidden, 56, kAccent), anchor::left, {44, 110});
     at(hudText(symbol.object(), "Hud/hidden", kCaptionSize), anchor::bottom, {0, -26}, {130, 24});
+    auto& badge = shade.object().add<HiddenBadge>();
+    badge.player = player;
+    badge.symbol = symbol.object();
     shade.object().setActive(false);
     return shade.object();
 }
@@ -70,7 +84,7 @@ void giveTips(DefaultHUD& hud) {
 void addHud(PlayerKit& kit) {
     Object& root = screen("Hud", kHudOrder);
     auto& hud = root.add<DefaultHUD>();
-    hud.hideIcon = addHideIcon(root);
+    hud.hideIcon = addHideIcon(root, *kit.player);
 
     hud.reticle = icon(root, Icon::Dot, 26, colors::white.withAlpha(0.85f)).object();
     hud.inactiveReticle = spriteOf(Icon::Dot);
