@@ -95,7 +95,8 @@ void addIdleObjects() {
         object.add<BoxCollider>();
         object.add<Idle>();
     }
-    world().step();
+    // Long enough for a physics step, which takes the new colliders in.
+    world().step(2 * kPhysicsStepSeconds);
 }
 
 double peakMegabytes() {
