@@ -100,8 +100,7 @@ void addCamera(PlayerKit& kit) {
     bloom.fastBloomMaterial = makeBloomMaterial();
     bloom.threshold = 0.5f;
     bloom.intensity = 1.5f;
-    bloom.blurSize = 1.3f;
-    bloom.blurIterations = 3;
+    bloom.blurSize = 1.7f;
 
     // What he holds is drawn last, so that it never sinks into a wall.
     auto& pickupCamera = rig.addChild("PickupCamera").add<Camera>();
