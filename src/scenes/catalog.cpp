@@ -5,6 +5,7 @@
 #include "platform/level/level_cache.h"
 #include "platform/preferences.h"
 #include "platform/scene_loading.h"
+#include "platform/scheduler.h"
 #include "scenes/christmas/christmas.h"
 #include "scenes/final/closing_scene.h"
 #include "scenes/hive/hive.h"
@@ -47,6 +48,8 @@ void buildStoredChapter() { isHiveChosen() ? buildHive() : buildOffice(); }
 }  // namespace
 
 void registerGameScenes() {
+    // A pause that began in the old scene's last frame has nobody left to end it.
+    sceneLoaded().add([] { setTimeScale(1); });
     registerScene({sceneNames::MainMenu, buildMainMenu, prepareMainMenu});
     registerScene({sceneNames::EscenaFinal, buildClosingScene, prepareClosingScene});
     registerScene({sceneNames::Escena, buildStoredChapter, prepareStoredChapter});
