@@ -15,8 +15,9 @@ namespace vant {
 namespace {
 
 constexpr Vec3 kNodeSize{0.9f, 1.9f, 0.8f};
-/// The fragments fly away from its origin, so that is inside it, and this is the floor below.
-constexpr Vec3 kFoot{0, -1, 0.08f};
+/// The middle of its base. The fragments fly away from its origin, so that is just behind its face: they go backwards,
+/// and not through the player's view.
+constexpr Vec3 kFoot{0, -1, -0.3f};
 constexpr float kPlinthHeight = 0.3f;
 constexpr int kTiers = 4;
 constexpr float kTierHeight = (kNodeSize.y - kPlinthHeight) / kTiers;
