@@ -17,7 +17,8 @@ void addThingsToThrow(const Office& office) {
     constexpr float kLowestTop = 0.3f;
     size_t count = 0;
     for (const Placement& at : office.allAt("throwable")) {
-        addThrowable((at.position.y < kLowestTop ? kOnTheFloor : kOnFurniture)[count++ % 3], at);
+        const size_t turn = count++ % std::size(kOnTheFloor);
+        addThrowable(at.position.y < kLowestTop ? kOnTheFloor[turn] : kOnFurniture[turn], at);
     }
     for (const Placement& at : office.allAt("doll")) addItemIcon(office.stage, addThrowable(Doll, at).object());
 }
