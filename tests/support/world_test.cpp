@@ -14,6 +14,16 @@ std::filesystem::path makeTemporaryFolder() {
     return path;
 }
 
+/// What a test started, such as an X server, may still be tidying up inside the folder, so a file can vanish while
+/// the folder is being removed. That is no failure, and another try finishes the job.
+void removeFolder(const std::filesystem::path& folder) {
+    constexpr int kTries = 3;
+    constexpr auto kFailed = static_cast<std::uintmax_t>(-1);
+    std::error_code error;
+    for (int attempt = 0; attempt < kTries && std::filesystem::remove_all(folder, error) == kFailed; ++attempt) {
+    }
+}
+
 }  // namespace
 
 WorldTest::WorldTest(WorldOptions worldOptions) : options(std::move(worldOptions)) {
@@ -29,7 +39,7 @@ WorldTest::WorldTest(WorldOptions worldOptions) : options(std::move(worldOptions
 WorldTest::~WorldTest() {
     quitWorld();
     setLogSink({});
-    std::filesystem::remove_all(options.dataFolder);
+    removeFolder(options.dataFolder);
 
     std::map<std::string, int> errors;
     for (const Line& line : log_) {
