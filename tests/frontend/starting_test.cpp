@@ -35,6 +35,7 @@ TEST_F(Starting, EachButtonHandsTheLevelItsOwnChoicesWhateverWasPlayedLast) {
         prefs::setInt(prefKeys::loadMision1, 9);
         prefs::setInt(prefKeys::Dificil, 3);
         prefs::setInt(prefKeys::MisionDone, 1);
+        prefs::setInt(prefKeys::Reto, 1);
         open();
         click(each.page);
         click(each.entry);

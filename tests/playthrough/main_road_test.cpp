@@ -2,6 +2,7 @@
 #include "common/tags.h"
 #include "enemies/director/GestorIA.h"
 #include "enemies/machine/StateController.h"
+#include "flow/cutscenes/GesTimeLine.h"
 #include "flow/game/GameGestor.h"
 #include "platform/audio.h"
 #include "platform/localization.h"
@@ -49,9 +50,6 @@ TEST_P(MainRoad, ThreeCatchesEndTheGameAndTheNextOneStartsClean) {
     launch(GetParam());
     snapshot("menu");
     startChallenge();
-    stepSeconds(5);
-    snapshot("intro");
-    choose("Skip");
     waitForDay(1);
     const Vec3 start = feet();
 
@@ -77,6 +75,9 @@ TEST_P(MainRoad, ThreeCatchesEndTheGameAndTheNextOneStartsClean) {
 
     // This time the intro plays to its end.
     startOffice(0);
+    stepSeconds(5);
+    snapshot("intro");
+    EXPECT_EQ(findComponent<GesTimeLine>()->tipoCine, cutsceneCodes::Intro) << "only the challenge skips it";
     waitForDay(1);
     EXPECT_FALSE(GameGestor::Instance->usadoContinue || GameGestor::Instance->gameOver);
     EXPECT_EQ(timeScale(), 1);

@@ -8,6 +8,7 @@
 #include "platform/preferences.h"
 #include "platform/scene_loading.h"
 #include "player/core/TarniPlayer.h"
+#include "player/interaction/InteraccionLlaveSalida.h"
 #include "playthrough/office_route.h"
 
 namespace vant {
@@ -85,6 +86,7 @@ TEST_F(Office, TheLordReceivesOnlySomebodyArmed) {
         use("LordDoor");
     });
     EXPECT_TRUE(isTold("Base/lordDoor/unarmed"));
+    EXPECT_TRUE(wasLogged(LogLevel::Information, "necesito cosas")) << "his emblem asks for the weapon";
     snapshot("door");
 
     keepAt([&] { goToOffice(); });
@@ -107,6 +109,8 @@ TEST_F(Office, DefeatingTheCyborgOpensTheFrontDoorToVictory) {
         press(Verb::Use);
     });
     waitForText("Base/door/front", 1);
+    const Ref<InteraccionLlaveSalida> frontDoor = findObject("door.front")->getInChildren<InteraccionLlaveSalida>();
+    EXPECT_FALSE(frontDoor->usable);
 
     getBasePass();
     makeWeapon();
@@ -114,6 +118,7 @@ TEST_F(Office, DefeatingTheCyborgOpensTheFrontDoorToVictory) {
     shootCyborg();
     waitForText("Base/cyborgDown", 4);
     snapshot("defeated");
+    EXPECT_TRUE(frontDoor->usable);
     keepAt([&] {
         goToOffice();
         walkTo(markerAt("outside"));

@@ -2,11 +2,16 @@
 
 #include "common/preference_keys.h"
 #include "enemies/director/GestorIA.h"
+#include "enemies/extras/GestorSustos.h"
 #include "enemies/machine/StateController.h"
+#include "flow/cutscenes/GesTimeLine.h"
 #include "flow/game/GameGestor.h"
 #include "flow/hints/CollectableSpawner.h"
+#include "platform/audio.h"
+#include "platform/cutscene.h"
 #include "platform/level.h"
 #include "platform/localization.h"
+#include "platform/physics/collider.h"
 #include "platform/preferences.h"
 #include "platform/renderer.h"
 #include "platform/scene_loading.h"
@@ -39,6 +44,7 @@ TEST_F(Office, EveryNoteAndEveryCoinOnTheFloorCanBeReached) {
     unlock("door.store");
     read({"start", "corridor", "kitchen", "desk", "security", "hideout", "secretary", "boss", "server", "store",
           "lobby"});
+    EXPECT_FALSE(findObject("Office/note/boss")->get<Collider>()->enabled) << "the director's diary is read once";
 
     int found = 0;
     const auto collectCoins = [&] {
@@ -72,6 +78,37 @@ TEST_F(Office, EachHintDrawsAWayFromTheStart) {
         ASSERT_GE(guide.Path->points.size(), 2u) << hint;
         EXPECT_LT(distance(flat(guide.Path->points.back()), flat(guide.myDestiny->position())), 1.5f) << hint;
     }
+}
+
+TEST_F(Office, SomebodyWaitsInTheWashroomAndBeyondTheVent) {
+    beginStory(0);
+    const Ref<GestorSustos> scares = findComponent<GestorSustos>();
+    const int stabs = audio::timesPlayed("ScareStab"), stings = audio::timesPlayed("Sting");
+    const Vec3 door = markerAt("door.washroom");
+    const Vec3 inside = door + normalized(flat(level().roomBounds("washroom").center() - door)) * 2.5f;
+    keepAt([&] { walkTo(inside, 0.5f); });
+    ASSERT_TRUE(scares->activado);
+    const Ref<Object> worker = scares->activado;
+    EXPECT_EQ(worker->name, "WashroomScare");
+    EXPECT_EQ(audio::timesPlayed("ScareStab"), stabs + 1);
+    face(worker->position() + kUp * 1.4f);
+    snapshot("washroom");
+    EXPECT_TRUE(worker->isActive());
+    EXPECT_TRUE(stepUntil([&] { return !worker->isActive(); }, 4.5f)) << "he is gone again";
+
+    getSecurityPass();
+    getScrewdriver();
+    const auto dodge = onTheWay;
+    bool seen = false;
+    onTheWay = [&] {
+        dodge();
+        if (seen || scares->activado->name != "VentScare") return;
+        seen = true;
+        snapshot("vent");
+    };
+    readSafeCode();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(audio::timesPlayed("Sting"), stings + 1);
 }
 
 TEST_F(Office, ADollAndThePeelEachFloorTheBoss) {
@@ -115,9 +152,22 @@ TEST_F(Office, TheChallengeIsTheStoryAtDifficultyTwoWithTheChosenOptionsAndRewar
     for (const int reward : {0, 1, 2, 3}) prefs::setInt(prefKeys::dailyReward(reward), prefKeys::kRewardOwned);
     for (const char* control : {"Settings", "Menu/tab/picture", "DarkMode", "Back"}) choose(control);
     startChallenge();
-    choose("Skip");
-    waitForControl();
+    // The challenge skips the story's intro: the first day begins behind the black screen, and is counted once.
+    const Ref<GesTimeLine> cinema = findComponent<GesTimeLine>();
+    bool offeredSkip = false;
+    waitUntil(
+        "control", [&] { return offeredSkip |= canChoose("Skip"), hasControl(); }, 10);
+    EXPECT_FALSE(offeredSkip);
+    EXPECT_EQ(cinema->tipoCine, cutsceneCodes::SkippedIntro);
+    EXPECT_FALSE(cinema->director->isPlaying());
+    EXPECT_EQ(GameGestor::Instance->jugadas, 1);
+    EXPECT_FALSE(GameGestor::Instance->enCinematica);
     EXPECT_EQ(GameGestor::Instance->facil, 2);
+    const Vec3 start = feet();
+    walkTo(markerAt("coffee-stand"));
+    EXPECT_GT(distance(feet(), start), 3) << "he is not held still";
+    stepSeconds(10);
+    EXPECT_EQ(GameGestor::Instance->jugadas, 1);
     for (const char* figure : {"HunterFigure", "DornFigure", "CleanerFigure"})
         EXPECT_TRUE(findObject(figure)) << figure;
     face(markerAt("figure.2"));

@@ -4,7 +4,10 @@
 
 namespace vant {
 
-void TarnteractableJournalScript::activateJournal() { object().get<Collider>()->enabled = false; }
+void TarnteractableJournalScript::activateJournal() {
+    object().get<Collider>()->enabled = false;
+    opened();
+}
 
 void TarnteractableJournalScript::deactivateJournal() {
     if (!postReadInteractionString.empty()) interactionString = postReadInteractionString;

@@ -10,6 +10,7 @@ class TarnteractableJournalScript : public BaseInteraccion {
 public:
     std::string postReadInteractionString;
     std::vector<TexturePtr> journalPages;
+    Event<> opened;  ///< The player has just used it.
 
     bool interactionsAllowedWhenHoldingObject() const override { return false; }
     void activateJournal();

@@ -1,8 +1,10 @@
 // The pages that start a game: the chapters, and the missions with the challenge.
 
+#include "common/preference_keys.h"
 #include "frontend/menu/AjustesMenu.h"
 #include "frontend/menu/LerpCamera.h"
 #include "frontend/menu/LoadMenu.h"
+#include "platform/preferences.h"
 #include "player/ui/UIEffects.h"
 #include "scenes/menu/menu_parts.h"
 
@@ -28,6 +30,8 @@ Entry addStart(const Menu& menu, const Sheet& sheet, const char* name, Icon symb
     const std::string key = std::string("Menu/") + name;
     const Entry entry = addEntry(sheet.body, name, symbol, key, key + "/summary");
     entry.button.clicked.add(menu.loader, &LoadMenu::PlayMode, chapter);
+    // The challenge marks itself afterwards, so that a game started after one is not taken for another.
+    entry.button.clicked.add([] { prefs::setInt(prefKeys::Reto, 0); });
     return entry;
 }
 

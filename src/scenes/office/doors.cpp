@@ -1,6 +1,19 @@
+#include "player/interaction/InteraccionLlaveSalida.h"
 #include "scenes/office/office_scene.h"
 
 namespace vant {
+
+namespace {
+
+TarnInteraccionActivar& addExitLock(Object& handle) {
+    auto& lock = handle.add<InteraccionLlaveSalida>();
+    lock.Nousable = "Base/door/front";
+    lock.ActivationFailureEvent.add(lock, &InteraccionLlaveSalida::actuateDoors);
+    lock.ActivationEvent.add(lock, &InteraccionLlaveSalida::actuateDoors);
+    return lock;
+}
+
+}  // namespace
 
 void addDoors(Office& office) {
     using enum eInventoryItems;
@@ -18,7 +31,8 @@ void addDoors(Office& office) {
         {"store", {.key = KEYALMACEN, .look = DoorLook::Metal}},
         {"server", {.key = SIEMPREBLOCK, .refusal = "Office/server/locked", .look = DoorLook::Security}},
         {"teleport", {.key = SIEMPREBLOCK, .refusal = "Base/door/teleport", .look = DoorLook::Security}},
-        {"front", {.key = SIEMPREBLOCK, .refusal = "Base/door/front", .look = DoorLook::Metal}},
+        // The way out says why it will not open, until the cyborg is down.
+        {"front", {.key = SIEMPREBLOCK, .look = DoorLook::Metal, .handleKind = addExitLock}},
     };
     for (auto [name, options] : doors) {
         const Marker& marker = office.level.marker("door." + name);

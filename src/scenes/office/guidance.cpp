@@ -54,10 +54,10 @@ void addStoryHint(const Office& office, const std::string& key, Object& target) 
 void addStoryNotes(Office& office) {
     if (!office.isStory()) return;
     createObject("FirstGoal").add<FirstGoal>().game = office.stage.game;
-    for (const std::string name :
-         {"start", "kitchen", "desk", "security", "hideout", "secretary", "boss", "store", "lobby"}) {
+    for (const std::string name : {"start", "kitchen", "desk", "security", "hideout", "secretary", "store", "lobby"}) {
         addNote("Office/note/" + name, office.at("note." + name));
     }
+    addJournal("Office/note/boss", office.at("note.boss"));
     for (const std::string name : {"corridor", "server", "car-park"}) {
         addNote("Office/note/" + name, office.at("note." + name), NoteLook::Pinned);
     }

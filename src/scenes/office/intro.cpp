@@ -1,4 +1,6 @@
+#include "common/preference_keys.h"
 #include "flow/game/GameGestor.h"
+#include "platform/preferences.h"
 #include "scenes/kit/items/model.h"
 #include "scenes/kit/stage/cutscenes.h"
 #include "scenes/office/office_scene.h"
@@ -47,6 +49,8 @@ void addIntro(Office& office) {
                                {10.7f, "Office/intro3"},
                                {17.6f, "Office/intro4"}},
                  .music = "CineIntro"});
+    // A challenger knows how the story begins, and his clock runs from the first frame.
+    if (office.isStory() && prefs::getInt(prefKeys::Reto) == 1) office.stage.cinema->saltaCine = true;
 }
 
 }  // namespace vant

@@ -33,6 +33,7 @@ void buildOffice() {
     addBoss(office);
     addKeepsakes(office);
     addAmbience(office);
+    addScares(office);
     addSpirals(office);
     addShutters(office);
 

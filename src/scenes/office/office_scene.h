@@ -58,6 +58,7 @@ void addWorkers(Office& office);
 void addBoss(Office& office);
 void addKeepsakes(Office& office);
 void addAmbience(Office& office);
+void addScares(Office& office);
 void addSpirals(Office& office);
 void addShutters(Office& office);
 void addStoryNotes(Office& office);

@@ -33,11 +33,12 @@ void makeSolid(Object& leaf, Vec2 size) {
 }
 
 TarnInteraccionActivar& addHandle(Object& object, const DoorOptions& options) {
-    auto& handle = makeUsable(object, {.prompt = "DOOROPEN",
-                                       .needs = options.key,
-                                       .usesUp = options.usesUpKey,
-                                       .refusal = options.refusal,
-                                       .reach = kDoorReach});
+    auto& handle = setUpUsable(options.handleKind ? options.handleKind(object) : object.add<TarnInteraccionActivar>(),
+                               {.prompt = "DOOROPEN",
+                                .needs = options.key,
+                                .usesUp = options.usesUpKey,
+                                .refusal = options.refusal,
+                                .reach = kDoorReach});
     object.tag = options.turnsEnemiesBack ? tags::PuertaSeguridad : tags::Puerta;
     handle.ActivationEvent.add(handle, [&handle] {
         if (!handle.requiereObjetoInventario) return;

@@ -29,6 +29,8 @@ struct DoorOptions {
     bool bossHasKey = false;
     /// Enemies never open it, and turn back when they meet it.
     bool turnsEnemiesBack = false;
+    /// Adds the handle's activatable, for a door whose lock is of a kind of its own. By default a plain one.
+    TarnInteraccionActivar& (*handleKind)(Object& handle) = nullptr;
 };
 
 template <class Mechanism>

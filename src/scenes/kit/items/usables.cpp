@@ -16,6 +16,9 @@ namespace {
 
 using Firing = GenericEvent::eEventFireType;
 
+/// Metres, as far as a sheet can be read from.
+constexpr float kReadingReach = 2.2f;
+
 Object& addSensor(std::string name, const Placement& at, Vec3 size, Vec3 center = {}) {
     Object& sensor = placeObject(std::move(name), at);
     sensor.add<BoxCollider>(size, center).setTrigger(true);
@@ -134,6 +137,30 @@ TarnInteraccionActivar& addNote(const std::string& key, const Placement& at, Not
     TarnInteraccionActivar& usable = makeUsable(sheet, {.prompt = "Use/read", .sound = "PageTurn"});
     usable.ActivationEvent.add([note = Ref(note)] { openMenuAtNote(note->NoteTitle()); });
     return usable;
+}
+
+TarnteractableJournalScript& addJournal(const std::string& key, const Placement& at) {
+    const Wiring wiring;
+    Object& book = addSensor(key, at, {0.3f, 0.1f, 0.36f}, {0, 0.05f, 0});
+    Shapes model;
+    model.paint(0x5a2420).box({0, 0.022f, 0}, {0.2f, 0.044f, 0.27f}, 0.004f);
+    model.glow(0xd8d0b8).box({0.006f, 0.022f, 0}, {0.196f, 0.036f, 0.258f});
+    model.paint(0xc9a040).box({0, 0.0445f, -0.06f}, {0.1f, 0.001f, 0.02f});
+    showModel(book, model);
+
+    auto& note = book.add<TarnAttachedNote>();
+    note.noteTitle = key + "/title";
+    note.noteBody = key + "/body";
+    note.seconds = kInfinity;
+    auto& journal = book.add<TarnteractableJournalScript>();
+    journal.interactionString = "Use/read";
+    journal.interactionDistance = kReadingReach;
+    journal.opened.add(journal, [&journal, note = Ref(note)] {
+        audio::playAt("PageTurn", journal.object());
+        // The note is taken once the book has been used, later in the same frame.
+        journal.callLater("OpenAtNote", 0, [note] { openMenuAtNote(note->NoteTitle()); });
+    });
+    return journal;
 }
 
 Object& addZone(const Placement& at, Vec3 size, std::string tag) {

@@ -9,6 +9,7 @@
 #include "player/interaction/InteractableStaticScript.h"
 #include "player/interaction/TarnEventTrigger.h"
 #include "player/interaction/TarnInteraccionActivar.h"
+#include "player/interaction/TarnteractableJournalScript.h"
 #include "scenes/kit/items/model.h"
 
 namespace vant {
@@ -45,6 +46,10 @@ enum class NoteLook { Lying, Pinned };
 /// A sheet of paper on a surface or, pinned, on a wall. Reading it opens the menu at the note, whose texts are those of
 /// `key` + "/title" and `key` + "/body".
 TarnInteraccionActivar& addNote(const std::string& key, const Placement& at, NoteLook look = NoteLook::Lying);
+
+/// A book lying on a surface, which is read once: reading it opens the menu at its note, as a sheet does, and puts
+/// the book itself out of reach. Its note's texts are those of `key` + "/title" and `key` + "/body".
+TarnteractableJournalScript& addJournal(const std::string& key, const Placement& at);
 
 /// A trigger box, centred on `at`, that neither the player's nor the enemies' sight stops at.
 Object& addZone(const Placement& at, Vec3 size, std::string tag = {});

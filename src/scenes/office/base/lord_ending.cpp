@@ -5,6 +5,7 @@
 #include "flow/game/GameGestor.h"
 #include "flow/missions/GestorMision.h"
 #include "platform/renderer/occluder.h"
+#include "player/interaction/InteractSymbol.h"
 #include "scenes/kit/items/item_models.h"
 #include "scenes/kit/puzzles/parts.h"
 #include "scenes/office/base/base_story.h"
@@ -132,10 +133,13 @@ void addLordDoor(BaseStory& story) {
     door.add<Occluder>().panels = {
         {Vec3(-half, 0, 0), Vec3(half, 0, 0), Vec3(half, size.y, 0), Vec3(-half, size.y, 0)}};
 
-    auto& handle = makeUsable(door, {.prompt = "Base/lordDoor/open"});
-    handle.ActivationEvent.add(story.stage.game, &GameGestor::FinConLord);
-    handle.ActivationEvent.add([game = story.stage.game] {
+    // His emblem on the leaves asks for the hunter weapon.
+    auto& emblem = door.add<InteractSymbol>();
+    setUpUsable(emblem, {.prompt = "Base/lordDoor/open"});
+    emblem.ActivationEvent.add(story.stage.game, &GameGestor::FinConLord);
+    emblem.ActivationEvent.add(emblem, [&emblem, game = story.stage.game] {
         if (game->conHunter) return;
+        emblem.NecesitoCosas();
         audio::play("MachineRefuse");
         game->SacaTexto("Base/lordDoor/unarmed");
     });

@@ -4,6 +4,7 @@
 #include "enemies/cyborg/CtrlRobot.h"
 #include "flow/game/GameGestor.h"
 #include "platform/scene_loading.h"
+#include "player/interaction/InteraccionLlaveSalida.h"
 #include "scenes/office/base/base_story.h"
 
 namespace vant {
@@ -65,7 +66,9 @@ void addVictoryCutscene(const BaseStory& story) {
 
 void addVictory(BaseStory& story) {
     const Ref<GameGestor> game = story.stage.game;
-    story.cyborg->defeated.add(story.office.doors.at("front").handle, &TarnInteraccionActivar::ChangeRequired);
+    auto& frontDoor = static_cast<InteraccionLlaveSalida&>(story.office.doors.at("front").handle);
+    story.cyborg->defeated.add(frontDoor, &TarnInteraccionActivar::ChangeRequired);
+    story.cyborg->defeated.add(frontDoor, [&frontDoor] { frontDoor.usable = true; });
     story.cyborg->defeated.add(game, &GameGestor::SacaTextoConDelay, "Base/cyborgDown", kNewsDelay);
 
     whenPlayerEnters(RoomPlan(story.office, "porch")(10, 1, 6.7f), {19.6f, 2, 12.6f}).add(game, &GameGestor::Ganamos);
