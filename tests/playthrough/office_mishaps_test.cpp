@@ -10,10 +10,15 @@
 #include "platform/level.h"
 #include "platform/navigation.h"
 #include "platform/renderer.h"
+#include "platform/renderer/material.h"
+#include "platform/renderer/mesh_renderer.h"
 #include "platform/ui.h"
 #include "player/camera/CamController.h"
+#include "player/interaction/InteractableSpiralScript.h"
+#include "player/interaction/InteractionManagerScript.h"
 #include "player/movement/ControlPlayer.h"
 #include "playthrough/office_route.h"
+#include "puzzles/maze/ControlSpiral.h"
 
 namespace vant {
 namespace {
@@ -83,6 +88,33 @@ TEST_F(Office, ASpiralLetsGoOfWhoeverIsCaughtOnItOrLeavesItUnseen) {
     ASSERT_TRUE(audio::timesPlayed(body().latidos) >= 2) << "he was caught before he got there";
     waitForNextDay();
     expectNoTrace();
+}
+
+TEST_F(Office, ASpiralAtRestLiesStillAndWarnsWhoeverLooksDownAtIt) {
+    beginStory(0);
+    const Vec3 spiral = markerAt("spiral-zone.2");
+    walkTo(spiral + kLeft * 2.4f);
+    face(spiral);
+    waitForText("Office/spiral/warning", 1);
+    snapshot("warning");
+    const Ref<Object> seen = InteractionManagerScript::Instance->GetLookedAtObject();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->get<BaseInteraccion>()->interactionType, eInteractionType::SPIRAL);
+    const Ref<GestorSpiral> spirals = seen->getInParents<GestorSpiral>();
+    ASSERT_TRUE(spirals);
+    const Ref<MeshRenderer> resting = spirals->QuadSpiral.front(), turning = spirals->QuadSpiral.back();
+    EXPECT_EQ(resting->sharedMaterial(), spirals->estatico);
+    const Mat4 angle = spirals->estatico->getMatrix(kTextureRotation);
+    stepSeconds(1);
+    EXPECT_EQ(spirals->estatico->getMatrix(kTextureRotation), angle);
+    EXPECT_FALSE(turning->object().isActive());
+    EXPECT_TRUE(hasControl()) << "looking does not hypnotise";
+
+    walkTo(spiral);
+    EXPECT_TRUE(turning->object().isActive());
+    stepSeconds(1);
+    EXPECT_NE(turning->sharedMaterial()->getMatrix(kTextureRotation), angle);
+    waitUntil("the maze", [&] { return isInMaze(); });
 }
 
 TEST_F(Office, NoStepCanBeTakenBeforeItsTurn) {

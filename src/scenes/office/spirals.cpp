@@ -14,7 +14,7 @@ namespace vant {
 namespace {
 
 /// Metres: from the edge of a zone, a player looking down at its middle.
-constexpr float kWarningReach = 3;
+constexpr float kWarningReach = 3.5f;
 
 MazePlaces placesOfMaze(const Office& office, int number) {
     return {.root = office.level.area(fmt::format("maze-{}", number)),
@@ -25,7 +25,7 @@ MazePlaces placesOfMaze(const Office& office, int number) {
 /// The spiral at rest lies still, and warns whoever looks down at it; the one that turns shows only underfoot.
 void markSpiralZone(Object& zone, float radius) {
     auto& spirals = zone.add<GestorSpiral>();
-    for (const Ref<MeshRenderer>& disc : zone.getAllInChildren<MeshRenderer>()) {
+    for (const Ref<MeshRenderer>& disc : zone.getAllInChildren<MeshRenderer>(Search::IncludingInactive)) {
         if (disc->object().name == "Spiral") spirals.QuadSpiral.push_back(disc);
     }
     Object& resting = spirals.QuadSpiral.front()->object();
