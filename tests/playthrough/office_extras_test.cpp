@@ -3,6 +3,7 @@
 #include "common/preference_keys.h"
 #include "enemies/director/GestorIA.h"
 #include "enemies/extras/GestorSustos.h"
+#include "enemies/extras/SpeedVisible.h"
 #include "enemies/machine/StateController.h"
 #include "flow/cutscenes/GesTimeLine.h"
 #include "flow/game/GameGestor.h"
@@ -11,12 +12,15 @@
 #include "platform/cutscene.h"
 #include "platform/level.h"
 #include "platform/localization.h"
+#include "platform/navigation.h"
 #include "platform/physics/collider.h"
 #include "platform/preferences.h"
 #include "platform/renderer.h"
 #include "platform/scene_loading.h"
 #include "platform/ui.h"
+#include "player/interaction/InteractionManagerScript.h"
 #include "playthrough/office_route.h"
+#include "puzzles/machines/ControlAscensor.h"
 #include "puzzles/props/GestorMonedas.h"
 
 namespace vant {
@@ -129,6 +133,41 @@ TEST_F(Office, ADollAndThePeelEachFloorTheBoss) {
     walkTo(markerAt("start"));
     waitUntil(
         "him to slip", [&] { return dealWithInterruption(), boss().knockedOut; }, 900);
+}
+
+TEST_F(Office, TheCarParkHasAScurrierWhoHurriesUnseenAndTheLiftCarriesADollDown) {
+    beginStory(0);
+    const Ref<SpeedVisible> scurrier = findComponent<SpeedVisible>();
+    // Up here he is far off, and behind the player's back.
+    face(feet() + flat(feet() - scurrier->object().position()) + kUp * 1.6f);
+    stepSeconds(2.5f);
+    EXPECT_EQ(scurrier->navMeshAgent->speed, scurrier->increasedSpeed);
+    raiseTheAlarm();
+
+    const ControlAscensor& elevator = *findComponent<ControlAscensor>();
+    const Marker& upper = level().marker("door.lift-top");
+    keepAt([&] {
+        if (!InteractionManagerScript::Instance->HasObjectInHand()) use("Doll");
+        if (!elevator.firstFloor) use("CallUpper");
+        waitWarily("the cabin", [&] { return elevator.firstFloor && !elevator.activa; });
+        walkTo(upper.pointAt(kBack));
+        walkStraightTo(upper.pointAt(kForward * 1.3f));
+    });
+    const Ref<Object> doll = InteractionManagerScript::Instance->currentHeldObject;
+    throwAt(markerAt("lift.top") + kRight * 0.5f, 3);
+    stepSeconds(1);
+    EXPECT_EQ(doll->parent(), Ref(elevator.object()));
+    rideElevator();
+    EXPECT_LT(doll->position().y, -5) << "it came down with the cabin";
+    use(doll);
+    EXPECT_EQ(InteractionManagerScript::Instance->currentHeldObject, doll);
+
+    const Object& enemy = scurrier->object();
+    walkTo(enemy.position(), 6);
+    face(enemy.position() + kUp);
+    stepSeconds(1.5f);
+    snapshot("scurrier");
+    EXPECT_EQ(scurrier->navMeshAgent->speed, scurrier->normalSpeed) << "seen, he keeps to his pace";
 }
 
 TEST_F(Office, AnEasterEggLeavesThePasswordWorking) {

@@ -1,9 +1,12 @@
 // The elevator, the cars below it and the ending in which one of them is driven away.
 
+#include "enemies/extras/SpeedVisible.h"
+#include "enemies/machine/StateController.h"
 #include "flow/game/GameGestor.h"
 #include "flow/level/CarGestion.h"
 #include "flow/missions/GestorMision.h"
 #include "platform/physics/body.h"
+#include "player/props/CogeItems.h"
 #include "puzzles/effects/QuitaLightBeam.h"
 #include "scenes/kit/enemies/small_enemies.h"
 #include "scenes/kit/puzzles/cars.h"
@@ -17,6 +20,8 @@ namespace vant {
 
 namespace {
 
+/// How much faster the car park's scurrier goes while nobody sees him.
+constexpr float kHurriedShare = 4;
 constexpr uint32_t kCarColors[] = {0xb03028, 0x2c5a9c, 0xd8d4c8, 0x2f7048, 0xd09a28, 0x5c3c80};
 
 void addCarEnding(const Office& office, CarGestion& cars) {
@@ -72,6 +77,8 @@ void addCarPark(Office& office) {
     const Marker& upper = office.level.marker("door.lift-top");
     office.elevator = addElevator(game, Pose{upper.position, upper.rotation * euler(kToFront)},
                                   office.level.marker("door.lift-bottom").position);
+    // Whatever is thrown into the cabin goes down with it: a doll, say, for the car park.
+    office.elevator->object().add<CogeItems>();
 
     office.stage.missions->llaveCar =
         addQuestItem(office, eInventoryItems::KEYCOCHE, office.at("item.car-key"), "Office/next/car");
@@ -93,7 +100,14 @@ void addCarPark(Office& office) {
 
     Refs<Object> round;
     for (const Placement& stop : office.allAt("car-park-waypoint")) round.emplace_back(addWayPoint(stop));
-    addSmallEnemy(office.stage, round.front()->pose(), round);
+    const Hunter scurrier = addSmallEnemy(office.stage, round.front()->pose(), round);
+    // Out of sight and far off he makes his round at a run, so that the car park is never empty for long.
+    auto& hurry = scurrier.root.add<SpeedVisible>();
+    hurry.player = game.elPlayer;
+    hurry.navMeshAgent = scurrier.mind.agent;
+    hurry.mState = scurrier.mind;
+    hurry.normalSpeed = scurrier.mind.enemyStats.walkSpeed;
+    hurry.increasedSpeed = kHurriedShare * hurry.normalSpeed;
 }
 
 }  // namespace vant
