@@ -1,14 +1,21 @@
+#include "common/layers.h"
 #include "common/preference_keys.h"
 #include "common/scene_names.h"
 #include "enemies/cyborg/CtrlRobot.h"
+#include "enemies/guards/BasicRutas.h"
+#include "enemies/guards/PatrolVarn.h"
 #include "flow/cutscenes/GesTimeLine.h"
 #include "flow/game/GameGestor.h"
 #include "platform/cutscene.h"
 #include "platform/navigation.h"
+#include "platform/physics/collider.h"
 #include "platform/preferences.h"
 #include "platform/scene_loading.h"
+#include "platform/tween.h"
 #include "player/core/TarniPlayer.h"
+#include "player/interaction/DejarObjeto.h"
 #include "player/interaction/InteraccionLlaveSalida.h"
+#include "player/interaction/InteractableInventoryItemScript.h"
 #include "playthrough/office_route.h"
 
 namespace vant {
@@ -17,6 +24,32 @@ namespace {
 using Office = OfficeRoute;
 
 GameGestor& game() { return *GameGestor::Instance; }
+
+TEST_F(Office, ThePatrollersKeepTheirRoundsWrittenDownAndTheWeaponPartsTheirPlacesMarked) {
+    beginStory(0);
+    const Refs<BasicRutas> routes = findComponents<BasicRutas>();
+    ASSERT_FALSE(routes.empty());
+    EXPECT_EQ(routes.size(), findComponents<PatrolVarn>().size());
+    for (const Ref<BasicRutas>& route : routes) {
+        const PatrolVarn& patroller = *route->object().get<PatrolVarn>();
+        const std::vector<Vec3>& nodes = route->camino->nodes;
+        ASSERT_EQ(nodes.size(), patroller.sitioPatrol.size() + 1);
+        for (size_t i = 0; i < patroller.sitioPatrol.size(); ++i)
+            EXPECT_EQ(nodes[i + 1], patroller.sitioPatrol[i]->position());
+        EXPECT_GT(route->tiempo, distance(nodes[0], nodes[1]));
+    }
+
+    const Refs<BackTrozos> homes = findComponents<BackTrozos>();
+    ASSERT_EQ(homes.size(), 3u);
+    for (const Ref<BackTrozos>& home : homes) {
+        const Object& part = *home->myPickupObject;
+        EXPECT_EQ(part.get<InteractableInventoryItemScript>()->inventoryItemType, eInventoryItems::PARTEARMA);
+        EXPECT_TRUE(home->matches(part));
+        EXPECT_EQ(home->object().position(), part.position());
+        EXPECT_EQ(home->object().layer(), layers::PutBackObject);
+        EXPECT_TRUE(home->object().get<Collider>()->isTrigger());
+    }
+}
 
 TEST_F(Office, TheBombEndingPutsItsTimeOnTheLeaderboard) {
     beginStory(0);

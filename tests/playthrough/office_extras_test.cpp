@@ -16,10 +16,13 @@
 #include "platform/physics/collider.h"
 #include "platform/preferences.h"
 #include "platform/renderer.h"
+#include "platform/renderer/mesh.h"
+#include "platform/renderer/mesh_renderer.h"
 #include "platform/scene_loading.h"
 #include "platform/ui.h"
 #include "player/interaction/InteractionManagerScript.h"
 #include "playthrough/office_route.h"
+#include "puzzles/effects/MeshVisibleSiempre.h"
 #include "puzzles/machines/ControlAscensor.h"
 #include "puzzles/props/GestorMonedas.h"
 
@@ -69,8 +72,10 @@ TEST_F(Office, EveryNoteAndEveryCoinOnTheFloorCanBeReached) {
     EXPECT_FALSE(findObject("CoinBag")) << "it is found once and for all";
 }
 
-TEST_F(Office, EachHintDrawsAWayFromTheStart) {
+TEST_F(Office, EachHintDrawsAWayFromTheStartAndTheCarKeysAlsoShowsItThroughTheWalls) {
     beginStory(0);
+    const Ref<MeshVisibleSiempre> key = findComponent<MeshVisibleSiempre>();
+    const auto isShownThroughWalls = [&] { return key->miMesh->sharedMaterial() == key->outlined; };
     for (const std::string hint :
          {"coffee", "guard", "screwdriver", "vent", "safe", "printer", "password", "terminal", "server", "carKey"}) {
         choose("Hints");
@@ -81,7 +86,15 @@ TEST_F(Office, EachHintDrawsAWayFromTheStart) {
         const CollectableSpawner& guide = *findComponent<CollectableSpawner>();
         ASSERT_GE(guide.Path->points.size(), 2u) << hint;
         EXPECT_LT(distance(flat(guide.Path->points.back()), flat(guide.myDestiny->position())), 1.5f) << hint;
+        EXPECT_EQ(isShownThroughWalls(), hint == "carKey") << hint;
     }
+    // Just above it, so that the reticle does not cover it.
+    face(key->object().position() + kUp * 0.8f);
+    snapshot("car key");
+    EXPECT_GT(key->miCapa->ownMesh()->bounds().size().x, 1000) << "it is never culled";
+    fetch(KEYCOCHE);
+    EXPECT_FALSE(isShownThroughWalls());
+    EXPECT_LT(key->miCapa->ownMesh()->bounds().size().x, 1);
 }
 
 TEST_F(Office, SomebodyWaitsInTheWashroomAndBeyondTheVent) {

@@ -3,10 +3,17 @@
 #include "enemies/extras/SpeedVisible.h"
 #include "enemies/machine/StateController.h"
 #include "flow/game/GameGestor.h"
+#include "flow/hints/CollectableSpawner.h"
 #include "flow/level/CarGestion.h"
 #include "flow/missions/GestorMision.h"
+#include "frontend/adverts/AdsGestion.h"
 #include "platform/physics/body.h"
+#include "platform/renderer/material.h"
+#include "platform/renderer/mesh_renderer.h"
+#include "platform/renderer/outline.h"
+#include "player/interaction/InteractableInventoryItemScript.h"
 #include "player/props/CogeItems.h"
+#include "puzzles/effects/MeshVisibleSiempre.h"
 #include "puzzles/effects/QuitaLightBeam.h"
 #include "scenes/kit/enemies/small_enemies.h"
 #include "scenes/kit/puzzles/cars.h"
@@ -20,6 +27,8 @@ namespace vant {
 
 namespace {
 
+constexpr uint32_t kRevealedKey = 0xffd060;
+constexpr float kRingWidth = 6;
 /// How much faster the car park's scurrier goes while nobody sees him.
 constexpr float kHurriedShare = 4;
 constexpr uint32_t kCarColors[] = {0xb03028, 0x2c5a9c, 0xd8d4c8, 0x2f7048, 0xd09a28, 0x5c3c80};
@@ -69,6 +78,32 @@ void addCarEnding(const Office& office, CarGestion& cars) {
                  .music = "Victory"});
 }
 
+/// Once a hint has been earned that leads to the key, it glows through every wall until it is taken.
+void showThroughWallsOnHint(const Office& office, Object& key, Ref<Object> hinted) {
+    const Ref<MeshRenderer> mesh = key.getInChildren<MeshRenderer>();
+    auto& reveal = key.add<MeshVisibleSiempre>();
+    reveal.miCapa = reveal.miMesh = mesh;
+    reveal.normal = mesh->sharedMaterial();
+    reveal.outlined = copyMaterial(*reveal.normal);
+    reveal.outlined->setColor(Color::hex(kRevealedKey));
+    reveal.outlined->lit = false;
+    reveal.outlined->alwaysOnTop = true;
+    reveal.outlined->fogged = false;
+    // A ring round it too, or so small a thing would be lost across the floor.
+    auto& ring = key.add<Outline>();
+    ring.color = Color::hex(kRevealedKey);
+    ring.width = 0;
+    office.stage.adverts->hintEarned.add(reveal, [&reveal, &ring, hinted, adverts = office.stage.adverts] {
+        if (adverts->myPath->myDestiny != hinted) return;
+        reveal.PorPistas();
+        ring.width = kRingWidth;
+    });
+    key.get<InteractableInventoryItemScript>()->obtained.add(reveal, [&reveal, &ring] {
+        reveal.Normal();
+        ring.width = 0;
+    });
+}
+
 }  // namespace
 
 void addCarPark(Office& office) {
@@ -80,9 +115,11 @@ void addCarPark(Office& office) {
     // Whatever is thrown into the cabin goes down with it: a doll, say, for the car park.
     office.elevator->object().add<CogeItems>();
 
-    office.stage.missions->llaveCar =
-        addQuestItem(office, eInventoryItems::KEYCOCHE, office.at("item.car-key"), "Office/next/car");
-    addStoryHint(office, "Office/hint/carKey", office.level.objectAt("item.car-key"));
+    Object& key = addQuestItem(office, eInventoryItems::KEYCOCHE, office.at("item.car-key"), "Office/next/car");
+    office.stage.missions->llaveCar = key;
+    Object& keyPlace = office.level.objectAt("item.car-key");
+    addStoryHint(office, "Office/hint/carKey", keyPlace);
+    if (office.isStory()) showThroughWallsOnHint(office, key, keyPlace);
 
     auto& cars = game.object().add<CarGestion>();
     for (const Placement& bay : office.allAt("car")) {

@@ -1,6 +1,9 @@
 // Who walks the base: blind patrollers in the south rooms, and the cyborg behind the containment door.
 
+#include "enemies/guards/BasicRutas.h"
+#include "enemies/guards/PatrolVarn.h"
 #include "flow/missions/GestorMision.h"
+#include "platform/tween.h"
 #include "scenes/kit/enemies/cyborg.h"
 #include "scenes/kit/enemies/guards.h"
 #include "scenes/kit/items/items.h"
@@ -9,6 +12,9 @@
 namespace vant {
 
 namespace {
+
+/// Metres a second: the pace at which a patroller walks his round.
+constexpr float kPatrollerPace = 0.4f;
 
 Refs<Object> pointsOf(const Office& office, std::string_view family) {
     Refs<Object> points;
@@ -19,6 +25,21 @@ Refs<Object> pointsOf(const Office& office, std::string_view family) {
 /// The hall and the four rooms beside it.
 Bounds cyborgTerritory(const Level& level) {
     return {level.roomBounds("base-depot").min, level.roomBounds("base-cells").max};
+}
+
+/// Writes down the patroller's round beside him: from his post through the points of the round, at his pace.
+void keepRoute(PatrolVarn& patroller) {
+    auto& path = patroller.object().add<TweenPath>();
+    path.pathName = patroller.object().name + "Round";
+    path.nodes = {patroller.object().position()};
+    for (const Ref<Object>& point : patroller.sitioPatrol) path.nodes.push_back(point->position());
+    float length = 0;
+    for (size_t i = 1; i < path.nodes.size(); ++i) length += distance(path.nodes[i - 1], path.nodes[i]);
+
+    auto& route = patroller.object().add<BasicRutas>();
+    route.camino = path;
+    route.easeType = Ease::Linear;
+    route.tiempo = length / kPatrollerPace;
 }
 
 }  // namespace
@@ -46,7 +67,11 @@ void addGarrison(BaseStory& story) {
                        .robot;
     for (const Placement& at : office.allAt("doll")) addThrowable(Throwable::Doll, at);
     const Refs<Object> round = pointsOf(office, "patroller-waypoint");
-    for (const Placement& post : office.allAt("patroller")) story.patrollers.emplace_back(addPatroller(post, round));
+    for (const Placement& post : office.allAt("patroller")) {
+        PatrolVarn& patroller = addPatroller(post, round);
+        story.patrollers.emplace_back(patroller);
+        keepRoute(patroller);
+    }
 }
 
 void clearPatrollers(const BaseStory& story, Screenplay& play) {

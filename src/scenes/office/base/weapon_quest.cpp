@@ -3,13 +3,18 @@
 #include "flow/game/GameGestor.h"
 #include "flow/missions/GestorMision.h"
 #include "frontend/rewards/GestorReward.h"
+#include "platform/physics/collider.h"
+#include "player/interaction/DejarObjeto.h"
 #include "scenes/kit/items/items.h"
+#include "scenes/kit/items/model.h"
 #include "scenes/kit/puzzles/machines.h"
 #include "scenes/office/base/base_story.h"
 
 namespace vant {
 
 namespace {
+
+constexpr float kHomeSide = 0.4f;
 
 Refs<Object> scatter(const Office& office, eInventoryItems kind, std::string_view family, const std::string& use) {
     Refs<Object> items;
@@ -19,6 +24,13 @@ Refs<Object> scatter(const Office& office, eInventoryItems kind, std::string_vie
     return items;
 }
 
+/// Marks where the part lay, for the record; the player is not offered to put it back there.
+void markHome(Object& part) {
+    Object& home = placeObject(part.name + "Home", part.pose());
+    home.add<BoxCollider>(Vec3(kHomeSide));
+    home.add<BackTrozos>().myPickupObject = part;
+}
+
 }  // namespace
 
 void addWeaponQuest(BaseStory& story) {
@@ -26,6 +38,7 @@ void addWeaponQuest(BaseStory& story) {
     Disparando& gun = *story.stage.player.gun;
     GestorArma& machine = addWeaponMachine(office.at("weapon-machine"), gun);
     const Refs<Object> parts = scatter(office, eInventoryItems::PARTEARMA, "item.weapon-part", "Base/weaponPartFound");
+    for (const Ref<Object>& part : parts) markHome(*part);
     if (office.isStory()) machine.weaponReady.add(story.stage.game, &GameGestor::SacaTexto, "Base/weaponReady");
 
     GestorReward& rewards = *story.stage.rewards;
