@@ -40,6 +40,7 @@ constexpr Setting kSettings[] = {
     {"game-link-3", "URL", "The third"},
     {"game-link-4", "URL", "The fourth"},
     {"game-link-5", "URL", "The fifth"},
+    {"privacy-page", "URL", "What the game does with the player's data"},
 };
 
 struct Options {

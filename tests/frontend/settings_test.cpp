@@ -4,6 +4,7 @@
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/renderer/quality.h"
+#include "player/ui/PlayUiSound.h"
 
 namespace vant {
 namespace {
@@ -86,16 +87,36 @@ TEST_F(Settings, AChangeOfLanguageReachesTheTextsThatWereTakenAtTheStart) {
 
 TEST_F(Settings, OnlyTheLinksThatAreSetHaveButtons) {
     options.settings["game-link-3"] = "https://example.org/third";
+    options.settings["privacy-page"] = "https://example.org/privacy";
     relaunch();
     std::vector<std::string> opened;
     device::setLinkOpener([&](const std::string& link) { return opened.push_back(link), true; });
     click("Settings");
     click("Menu/tab/services");
     click("OtherGame3");
+    click("Privacy");
     EXPECT_FALSE(findObject("OtherGame1"));
     EXPECT_FALSE(findObject("WebPage"));
     for (int unset : {-1, 0, 5}) AjustesMenu::Instance->AppOpen(unset);
-    EXPECT_THAT(opened, testing::ElementsAre("https://example.org/third"));
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.org/third", "https://example.org/privacy"));
+
+    options.settings.erase("privacy-page");
+    relaunch();
+    click("Settings");
+    click("Menu/tab/services");
+    EXPECT_FALSE(findObject("Privacy"));
+}
+
+TEST_F(Settings, EachButtonClicksAndEachWayBackSoundsItsOwnSound) {
+    open();
+    const int clicks = audio::timesPlayed("UiClick"), backs = audio::timesPlayed("UiBack");
+    EXPECT_TRUE(findObject("Settings")->get<PlayUiSound>());
+    click("Settings");
+    EXPECT_EQ(audio::timesPlayed("UiClick"), clicks + 1);
+    EXPECT_EQ(audio::timesPlayed("UiBack"), backs);
+    click("Back");
+    EXPECT_EQ(audio::timesPlayed("UiBack"), backs + 1);
+    EXPECT_EQ(audio::timesPlayed("UiClick"), clicks + 1);
 }
 
 TEST_F(Settings, EverythingButAPhoneCanQuit) {

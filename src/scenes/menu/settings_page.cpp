@@ -1,5 +1,6 @@
 #include "frontend/menu/AjustesMenu.h"
 #include "frontend/menu/LerpCamera.h"
+#include "frontend/menu/OpenURL.h"
 #include "frontend/menu/selectLanguage.h"
 #include "frontend/store/LeaderboardManager.h"
 #include "platform/device.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr float kWidth = 640;
 constexpr float kRowGap = 8;
 constexpr int kRows = 5;
+/// The setting that holds the link to the privacy notice.
+constexpr char kPrivacySetting[] = "privacy-page";
 /// Up to the highest that the in-game menu offers.
 constexpr Vec2 kSensitivityRange{1, 30};
 
@@ -57,11 +60,18 @@ void addPictureTab(Object& list, AjustesMenu& settings) {
     settings.LightExtra = bound(toggleRow(list, "Menu/extraLight"), "ExtraLight", settings, &AjustesMenu::ExtraLight);
 }
 
-/// A link that is not set has no button.
+/// A link that is not set has no button. The web page and the privacy notice share a row.
 void addLinks(Object& list, AjustesMenu& settings) {
-    if (!device::setting(AjustesMenu::kWebPageSetting).empty()) {
-        addWideButton(addButtonRow(list), "WebPage", "Menu/webPage", Icon::Link)
-            .clicked.add(settings, &AjustesMenu::Rateanos);
+    const std::string webPage = device::setting(AjustesMenu::kWebPageSetting);
+    const std::string privacy = device::setting(kPrivacySetting);
+    if (!webPage.empty() || !privacy.empty()) {
+        Object& pages = addButtonRow(list);
+        if (!webPage.empty())
+            addWideButton(pages, "WebPage", "Menu/webPage", Icon::Link).clicked.add(settings, &AjustesMenu::Rateanos);
+        if (!privacy.empty()) {
+            Button& notice = addWideButton(pages, "Privacy", "Menu/privacy", Icon::Info);
+            notice.clicked.add(pages.getOrAdd<OpenURL>(), &OpenURL::OpenMyUrl, privacy);
+        }
     }
     Ref<Object> games;
     for (int game = 0; game < int(AjustesMenu::kOtherGameSettings.size()); ++game) {

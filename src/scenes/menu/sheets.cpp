@@ -60,10 +60,9 @@ Sheet addBottomSheet(const Menu& menu, std::string name, Ref<Object> view, float
 
 Object& addHeader(const Menu& menu, const Sheet& sheet, const std::string& text) {
     Object& header = sized(row(sheet.body, 2 * kGap), {0, kRowHeight + kGap});
-    Button& back = iconButton(header, "Back", Icon::Left, kRowHeight);
+    Button& back = iconBackButton(header, "Back", Icon::Left, kRowHeight);
     back.takesFocus = false;
     back.clicked.add(menu.pages, &MenuPages::showHome);
-    shortcut(back.object(), Key::Escape, PadButton::East);
 
     Label& label = title(header, text);
     label.style.size = kHeaderTitleSize;

@@ -1,4 +1,5 @@
 #include "platform/audio.h"
+#include "player/ui/PlayUiSound.h"
 #include "scenes/kit/style/style.h"
 
 namespace vant::style {
@@ -22,16 +23,19 @@ Color faceColor(Emphasis emphasis) {
 
 Color inkColor(Emphasis emphasis) { return emphasis == Emphasis::Primary ? kOnAccent : kText; }
 
-Button& makeButton(Object& face, const char* sound = "UiClick") {
+Button& makeButton(Object& face, void (PlayUiSound::*sound)() = &PlayUiSound::BtnClick) {
     Button& button = face.add<Button>();
     addHoverSound(button);
-    button.clicked.add([sound] { audio::play(sound); });
+    auto& sounds = face.add<PlayUiSound>();
+    sounds.clipOk = "UiClick";
+    sounds.clipBack = "UiBack";
+    button.clicked.add(sounds, sound);
     return button;
 }
 
 Button& makeBackButton(Object& face) {
     shortcut(face, Key::Escape, PadButton::East);
-    return makeButton(face, "UiBack");
+    return makeButton(face, &PlayUiSound::BtnBack);
 }
 
 /// Shows one of several pages, and marks its tab.
@@ -138,6 +142,10 @@ Button& closeButton(const Window& window) {
 
 Button& iconButton(Object& parent, std::string name, Icon icon, float size) {
     return makeButton(roundFace(parent, std::move(name), icon, size));
+}
+
+Button& iconBackButton(Object& parent, std::string name, Icon icon, float size) {
+    return makeBackButton(roundFace(parent, std::move(name), icon, size));
 }
 
 Refs<Button> tabs(Object& parent, const std::vector<std::pair<std::string, Ref<Object>>>& pages) {

@@ -103,6 +103,8 @@ Button& backButton(Object& parent, const std::string& text);
 Button& closeButton(const Window& window);
 /// Round and see-through, with the child "Icon". The Picture on its own object takes a white tint.
 Button& iconButton(Object& parent, std::string name, Icon icon, float size = kRoundButtonSize);
+/// The same for a way back: it sounds like one, and takes Escape and the pad's East button.
+Button& iconBackButton(Object& parent, std::string name, Icon icon, float size = kRoundButtonSize);
 
 Slider& sliderRow(Object& parent, const std::string& text, float minimum, float maximum);
 Toggle& toggleRow(Object& parent, const std::string& text);
