@@ -30,7 +30,7 @@ namespace {
 constexpr uint32_t kRevealedKey = 0xffd060;
 constexpr float kRingWidth = 6;
 /// How much faster the car park's scurrier goes while nobody sees him.
-constexpr float kHurriedShare = 4;
+constexpr float kHurriedShare = 2.5;
 constexpr uint32_t kCarColors[] = {0xb03028, 0x2c5a9c, 0xd8d4c8, 0x2f7048, 0xd09a28, 0x5c3c80};
 
 void addCarEnding(const Office& office, CarGestion& cars) {
