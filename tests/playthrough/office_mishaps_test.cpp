@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "common/tags.h"
 #include "enemies/director/GestorIA.h"
 #include "enemies/guards/SalJefe.h"
 #include "enemies/machine/StateController.h"
@@ -14,6 +15,7 @@
 #include "platform/renderer/mesh_renderer.h"
 #include "platform/ui.h"
 #include "player/camera/CamController.h"
+#include "player/core/TarniPlayer.h"
 #include "player/interaction/InteractableSpiralScript.h"
 #include "player/interaction/InteractionManagerScript.h"
 #include "player/movement/ControlPlayer.h"
@@ -148,7 +150,13 @@ TEST_F(Office, TheGuardCanBeLuredAgainAndSendsWhoeverHeSeesToTheMaze) {
     press(Verb::GetUp);
     stepSeconds(1);
 
-    keepAt([&] { use("SecurityComputer"); });
+    // The guard sees nobody who is unseen, and he may have used the eye to get past the boss.
+    const auto isSeen = [] { return TarniPlayer::Instance->object().tag == tags::Player; };
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        waitWarily("the eye to wear off", isSeen);
+        keepAt([&] { use("SecurityComputer"); });
+        if (isSeen()) break;
+    }
     face(markerAt("arch.south") + kUp * 1.5f);
     waitUntil("him to look", [&] { return guard.isAttacking; });
     stepSeconds(0.8f);
