@@ -338,11 +338,4 @@ void Christmas::expectEnding(std::string_view key) {
     waitForScene(sceneNames::MainMenu);
 }
 
-void Christmas::askForHint(const std::string& key) {
-    choose("Hints");
-    choose(key);
-    stepSeconds(0.5f);
-    waitForControl();
-}
-
 }  // namespace vant

@@ -32,8 +32,6 @@ protected:
     void walkIntoBoss();
     /// Waits for that text and the end buttons, sees that play stays over, and goes back to the menu.
     void expectEnding(std::string_view key);
-    /// Presses the button of the hints panel and watches its video.
-    void askForHint(const std::string& key);
 
     static JumpSanta& boss();
     static Lanzallamas& flamethrower();

@@ -1,12 +1,10 @@
 #include "common/preference_keys.h"
 #include "enemies/bosses/JumpSanta.h"
 #include "flow/game/ChristmasGestor.h"
-#include "flow/hints/CollectableSpawner.h"
 #include "platform/level.h"
 #include "platform/localization.h"
 #include "platform/physics.h"
 #include "platform/preferences.h"
-#include "platform/renderer.h"
 #include "platform/ui.h"
 #include "playthrough/christmas_player.h"
 #include "puzzles/christmas/Lanzallamas.h"
@@ -145,14 +143,7 @@ TEST_F(Christmas, ThreeCatchesAreGameOverAndWhatHeCarriedLiesWhereHeFell) {
 TEST_F(Christmas, EachHintLeadsToItsTargetOrToWhatBarsTheWay) {
     /// What the line has to end at.
     const auto expectWayTo = [this](const std::string& hint, Vec3 goal) {
-        SCOPED_TRACE(hint);
-        const Ref<LineRenderer> line = findComponent<CollectableSpawner>()->Path;
-        askForHint("Depot/hint/" + hint);
-        stepSeconds(1.2f);
-        ASSERT_TRUE(line->enabled);
-        ASSERT_GE(line->points.size(), 2u);
-        EXPECT_LT(length(flat(line->points.front() - feet())), 1);
-        EXPECT_LT(length(flat(line->points.back() - goal)), 2);
+        expectGuideLineTo("Depot/hint/" + hint, goal);
     };
     const auto placeOf = [](const char* marker) { return level().marker(marker).position; };
 

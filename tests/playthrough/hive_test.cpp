@@ -165,6 +165,37 @@ TEST_F(Hive, CanBeWonWithTheDarkBossHunting) {
     expectEnding("Kestrel/tip2Maq");
 }
 
+TEST_F(Hive, EachHintLeadsRoundTheWallsToItsStep) {
+    const auto expectWayTo = [this](const std::string& hint, const char* marker) {
+        expectGuideLineTo("Hive/hint/" + hint, placeOf(marker));
+    };
+    begin(Controls::KeyboardAndMouse, 0);
+    choose("Skip");
+    meetTheParents();
+    choose("Hints");
+    snapshot("hints");
+    choose("Close");
+    expectWayTo("arcade", "arcade");
+    openTheLocks();
+    expectWayTo("keypad", "keypad");
+    enterTheCorridor();
+    runTheCorridor();
+    wakeTheBoss();
+    expectWayTo("cubes", "cube.1");
+    fellTheGuard();
+    expectWayTo("spiders", "spider-panel");
+    shortCircuitTheSpiders();
+    snapshot("way");
+    for (const auto& [hint, marker] : {std::pair("alarm", "panel.orange"),
+                                       {"wrench", "item.wrench"},
+                                       {"green", "panel.green"},
+                                       {"yellow", "panel.yellow"},
+                                       {"boxes", "box-machine"},
+                                       {"code", "clue"},
+                                       {"machine", "machine"}})
+        expectWayTo(hint, marker);
+}
+
 TEST_F(Hive, TheDarkBossTakesADayAtEachCatch) {
     begin(Controls::KeyboardAndMouse, 1);
     leaveTheQuarters();

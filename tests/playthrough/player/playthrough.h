@@ -70,6 +70,10 @@ protected:
     /// Sits through an advert and puts off the rating prompt, if one is up. Walks, looks and presses do so by
     /// themselves. True if there was one.
     bool dealWithInterruption();
+    /// Presses the button of the hints panel and watches its video.
+    void askForHint(const std::string& key);
+    /// Asks for that hint, and sees its line lead from his feet round the walls to within 2 m of the goal.
+    void expectGuideLineTo(const std::string& hint, Vec3 goal);
 
     // Ways from the main menu's first page into a level. Each ends when the level has loaded.
 
