@@ -5,6 +5,7 @@
 #include "platform/audio.h"
 #include "platform/input/feed.h"
 #include "platform/level.h"
+#include "platform/particles.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/renderer/camera.h"
 #include "platform/renderer/material.h"
@@ -91,12 +92,20 @@ void HiveRoute::winTheCatchGame() {
     use("Arcade");
     stepSeconds(3.5f);
     snapshot("catch-game");
+    const Ref<ParticleEmitter> sparkle = findObject("Catcher")->findChild("Sparkle")->get<ParticleEmitter>();
+    int mostStars = 0;
+    bool isPictured = false;
     for (float played = 0; findObject("Catcher") && played < kPatienceSeconds; played += frameTime()) {
         dealWithInterruption();
         const float way = wayToNextDrop();
         steerCatcher((way > kNearEnough) - (way < -kNearEnough));
+        if (!isPictured && sparkle->particleCount() > 0 && sparkle->time() > 0.15f) snapshot("catch");
+        isPictured |= sparkle->particleCount() > 0 && sparkle->time() > 0.15f;
+        mostStars = std::max(mostStars, sparkle->particleCount());
     }
     steerCatcher(0);
+    EXPECT_GT(mostStars, 0) << "a catch throws up stars";
+    EXPECT_EQ(sparkle->particleCount(), 0) << "and the end of the game clears them";
     waitUntil("the ride", [this] { return isRiding() && hasControl(); });
     stepSeconds(0.6f);
     snapshot("ride");

@@ -3,6 +3,7 @@
 #include "enemies/machine/StateController.h"
 #include "flow/cutscenes/GesTimeLine.h"
 #include "flow/game/GameGestor.h"
+#include "platform/audio.h"
 #include "platform/localization.h"
 #include "player/interaction/TarnInteraccionActivar.h"
 #include "playthrough/hive_route.h"
@@ -138,6 +139,7 @@ TEST_F(Hive, EveryMishapCanBeMadeGoodWithAGamepad) {
     wakeTheBoss();
 
     expectToBeSentBack("Kestrel/Guardia1", [this] { return placeOf("guard") + kBack * 3.0f; });
+    EXPECT_EQ(audio::timesPlayed("Jump"), 1) << "the guard jumps as he raises the alarm";
     fellTheGuard();
     expectToBeSentBack("Kestrel/shocknoti", [] { return findObject("Spider2")->position(); });
     shortCircuitTheSpiders();

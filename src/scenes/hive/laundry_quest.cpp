@@ -1,7 +1,11 @@
 // The arcade cabinet, the ride through the laundry, and the code of the corridor's door.
 
+#include "platform/animation.h"
+#include "platform/particles.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/label.h"
+#include "puzzles/effects/PoolParticleHelper.h"
+#include "puzzles/vacuum/GestorMiniGame.h"
 #include "scenes/hive/hive_scene.h"
 #include "scenes/kit/doors/doors.h"
 #include "scenes/kit/doors/storage.h"
@@ -24,6 +28,31 @@ Object& addCarpetRoll(const Marker& door) {
     roll.add<BoxCollider>(Vec3(door.size.x, door.size.y, 0.4f), kUp * door.size.y / 2.0f);
     roll.setActive(false);
     return roll;
+}
+
+/// A spray of stars off the catcher at each catch. One catch may follow another before the last spray is over, so each
+/// starts it again from nothing; the end of the game clears it.
+void addCatchSparkle(GestorMiniGame& game) {
+    Object& catcher = *game.blockGame->findChild("Catcher");
+    Object& sparkle = catcher.addChild("Sparkle", {0, 0.15f, -0.3f}, euler(-90, 0, 0));
+    auto& stars = sparkle.add<ParticleEmitter>(
+        ParticleStyle{.duration = 0.3f,
+                      .loops = false,
+                      .burst = 14,
+                      .lifetime = {0.35f, 0.6f},
+                      .box = {0.8f, 0, 0},
+                      .cone = 55,
+                      .speed = {1.8f, 3.4f},
+                      .gravity = 7,
+                      .attached = true,
+                      .shape = ParticleShape::Star,
+                      .size = {0.2f, 0.32f},
+                      .growth = 0.4f,
+                      .spin = 240,
+                      .colors = {Color::hex(0xfff0c0), Color::hex(0xffb020), Color::hex(0x40e0d0, 0)}});
+    stars.playOnEnable = false;
+    auto& helper = sparkle.add<PoolParticleHelper>();
+    catcher.get<Animator>()->state("Come").entered.add(helper, &PoolParticleHelper::Play);
 }
 
 LockBay bayOf(const Hive& hive, const std::string& symbol) {
@@ -69,6 +98,7 @@ void addLockers(const Hive& hive, PuzzRoomBa& locks) {
 void addLaundryQuest(Hive& hive) {
     const CatchGame arcade = addCatchGame(hive.stage, hive.at("arcade"), hive.at("vacuum-start"));
     arcade.game.coliderAlfombra = addCarpetRoll(hive.level.marker("door.laundry"));
+    addCatchSparkle(arcade.game);
     PuzzRoomBa& locks = addVacuumLocks(
         hive.stage, arcade, {bayOf(hive, "rhombus"), bayOf(hive, "circle"), bayOf(hive, "diamond")}, hive.at("keypad"));
     hive.codeMemo = locks.codeFinal->object().parent();

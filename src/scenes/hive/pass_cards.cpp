@@ -1,6 +1,8 @@
 // The two gates, and the guard and the spiders who have their pass cards.
 
 #include "flow/game/GameGestor.h"
+#include "flow/sound/audioSalto.h"
+#include "platform/animation.h"
 #include "puzzles/hive/GestorCables.h"
 #include "scenes/hive/hive_scene.h"
 #include "scenes/kit/doors/doors.h"
@@ -15,6 +17,8 @@ namespace {
 
 /// From his post to the red line on the checkpoint's floor.
 constexpr float kGuardSight = 7;
+/// Into his alarm, when his boots leave the floor.
+constexpr float kGuardJumpsAt = 0.2f;
 
 /// Loops of points from the middle of the pen. Only the first spider's B and the second's C ever meet.
 using Loop = std::vector<Vec2>;
@@ -34,6 +38,17 @@ std::array<Refs<Object>, 3> addRoutes(const Hive& hive, const std::array<Loop, 3
         }
     }
     return routes;
+}
+
+/// The guard jumps when he spots somebody, and the checkpoint hears it.
+void addJumpSound(NavMeshAgentController& guard) {
+    Object& figure = guard.object();
+    figure.getOrAdd<AudioSource>();
+    auto& jump = figure.add<audioSalto>();
+    jump.salto = "Jump";
+    Animator& animator = *figure.get<Animator>();
+    animator.state("attack").at(kGuardJumpsAt, "jump");
+    animator.event("jump").add(jump, &audioSalto::PlaySound);
 }
 
 Object& addPassCard(const Hive& hive, int level, const Placement& at) {
@@ -68,6 +83,7 @@ void addPassCardQuests(Hive& hive) {
     const Placement post = hive.at("guard");
     NavMeshAgentController& guard = addAgentGuard(hive.stage, {.post = post, .pass = addPassCard(hive, 1, post)});
     guard.detectionRange = kGuardSight;
+    addJumpSound(guard);
     const Marker& spot = hive.level.marker("computer-spot");
     addComputerSpot(spot.pose(), {spot.size.x, spot.size.z});
 
