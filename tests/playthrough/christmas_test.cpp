@@ -27,10 +27,14 @@ TEST_F(Christmas, TheDepotIsBlownUpAtDifficulty0ByTouch) {
 
 TEST_F(Christmas, TheDepotIsBlownUpWithTheBossHunting) {
     begin(Controls::KeyboardAndMouse, 1);
+    const Ref<Object> managersCar = findObject("Car1");
+    const float parked = managersCar->position().y;
     openCentre();
     armBarrels();
     smashNodes();
     waitForText("Depot/blast1", 3);
+    waitUntil(
+        "the blast to throw the manager's car", [&] { return managersCar->position().y > parked + 1; }, 15);
     expectEnding("Santa/end1");
 }
 

@@ -8,6 +8,7 @@
 #include "platform/localization.h"
 #include "platform/navigation.h"
 #include "platform/preferences.h"
+#include "platform/renderer/mesh_renderer.h"
 #include "platform/scene_loading.h"
 #include "platform/ui.h"
 #include "player/interaction/InteractionManagerScript.h"
@@ -80,6 +81,32 @@ TEST_F(ChristmasScene, TheBossKeepsToHisRoundAndTakesInTheCentreOnceItIsOpen) {
         if (lock->requiereObjetoInventario && lock->requiredItemType == eInventoryItems::KEYCARD) lock->activate();
     }
     EXPECT_THAT(roomsOfNextRounds(), testing::AllOf(testing::IsSupersetOf(round), testing::Contains("centre")));
+}
+
+TEST_F(ChristmasScene, WhatIsBuiltOfPartsOrInHidingIsWholeAndShownInPlay) {
+    beginDay(0);
+    // The firs across the road: their parts merged into one mesh, drawn again and again in untidy rows.
+    const Object& firs = *findObject("Firs");
+    for (const Object* part : firs.children()) EXPECT_FALSE(part->isActive()) << part->name;
+    const MeshPtr fir = firs.get<MeshRenderer>()->mesh;
+    stepFrames();
+    const auto rows = std::ranges::find(instancesOfFrame(), fir, &Instances::mesh);
+    ASSERT_NE(rows, instancesOfFrame().end());
+    ASSERT_EQ(rows->matrices.size(), 18u);
+    Bounds spread{Vec3(rows->matrices.front()[3]), Vec3(rows->matrices.front()[3])};
+    for (const Mat4& place : rows->matrices) spread.include(Vec3(place[3]));
+    EXPECT_GT(spread.size().x, 6);
+    EXPECT_GT(spread.size().z, 2);
+
+    // The staff and the snowmen.
+    for (const char* tag : {"Worker", "snowman"}) {
+        const Refs<Object> figures = findAllWithTag(tag);
+        EXPECT_FALSE(figures.empty());
+        for (const Ref<Object>& figure : figures) {
+            for (const Ref<MeshRenderer>& mesh : figure->getAllInChildren<MeshRenderer>())
+                EXPECT_TRUE(mesh->enabled) << mesh->object().path();
+        }
+    }
 }
 
 TEST_F(ChristmasScene, ACountdownThatRunsOutDuringACatchIsNotUndoneByTheNextDay) {

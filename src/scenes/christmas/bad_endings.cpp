@@ -3,8 +3,10 @@
 #include "flow/game/GameGestor.h"
 #include "platform/animation.h"
 #include "platform/navigation/nav_obstacle.h"
+#include "platform/renderer/mesh_renderer.h"
 #include "platform/ui/label.h"
 #include "puzzles/christmas/Lanzallamas.h"
+#include "puzzles/effects/GestorNavega.h"
 #include "scenes/christmas/depot.h"
 #include "scenes/kit/effects/effects.h"
 #include "scenes/kit/enemies/workers.h"
@@ -37,12 +39,22 @@ const char* setAblaze(Object& victim) {
 }  // namespace
 
 void addBadEndings(Depot& depot) {
+    // The paths are made before the first frame with these figures carved out of them, and the figures are shown once
+    // that is done.
+    auto& figures = createObject("StandingFigures").add<GestorNavega>();
+    const auto showLater = [&figures](Object& figure) {
+        for (const Ref<MeshRenderer>& mesh : figure.getAllInChildren<MeshRenderer>()) {
+            mesh->enabled = false;
+            figures.skinNoNavega.push_back(mesh);
+        }
+    };
     int number = 0;
     for (const Placement& place : depot.allAt("worker")) {
         Object& worker = addOfficeWorker(number++, place, false).animator->object();
         worker.add<NavObstacle>(worker.get<BoxCollider>()->size(), worker.get<BoxCollider>()->center());
+        showLater(worker);
     }
-    for (const Placement& place : depot.allAt("snowman")) addLivingSnowman(place, number++);
+    for (const Placement& place : depot.allAt("snowman")) showLater(addLivingSnowman(place, number++));
 
     const Ref<GameGestor> game = depot.stage.game;
     game->endButtonsShown.add([depot] { haltPlay(depot); });

@@ -25,6 +25,7 @@ void buildChristmas() {
     addWeather(depot);
     addFurnishings(depot);
     addMainGate(depot);
+    addNursery(depot);
 
     addCarPark(depot);
     addFlamethrowerQuest(depot);

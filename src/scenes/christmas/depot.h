@@ -54,6 +54,7 @@ void addSurroundings(Depot& depot);
 void addWeather(Depot& depot);
 void addFurnishings(Depot& depot);
 void addMainGate(Depot& depot);
+void addNursery(Depot& depot);
 void addCarPark(Depot& depot);
 void addFlamethrowerQuest(Depot& depot);
 void addCentre(Depot& depot);

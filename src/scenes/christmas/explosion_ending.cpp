@@ -1,4 +1,5 @@
 #include "flow/game/GameGestor.h"
+#include "flow/level/CarGestion.h"
 #include "platform/localization.h"
 #include "platform/physics/body.h"
 #include "platform/ui/label.h"
@@ -8,6 +9,7 @@
 #include "puzzles/effects/ExplodeShake.h"
 #include "scenes/christmas/depot.h"
 #include "scenes/kit/effects/effects.h"
+#include "scenes/kit/puzzles/cars.h"
 #include "scenes/kit/puzzles/parts.h"
 #include "scenes/kit/stage/cutscenes.h"
 
@@ -41,6 +43,16 @@ Object& addDebris(Vec3 position) {
     charge.Force = 1300;
     debris.setActive(false);
     return debris;
+}
+
+/// The manager's car, which nobody is lent. The blast takes it first.
+CarGestion& addManagersCar(const Depot& depot) {
+    auto& cars = depot.stage.game->object().add<CarGestion>();
+    TarnInteraccionActivar& door =
+        *addCar(cars, depot.at("manager-car"), 0x9c1c22).object().get<TarnInteraccionActivar>();
+    door.interactionString = door.toggleOnInteractionString = "Depot/managerCar";
+    door.failedInteractionString = "Depot/managerCarLocked";
+    return cars;
 }
 
 void filmTheCentre(Cutscene& script, const Depot& depot) {
@@ -113,6 +125,10 @@ void addExplosionEnding(Depot& depot) {
                 &PhysicalExplosion::DestroyCar);
     bang(10.4f, addBlast(engine + Vec3(-6, 7, -5), 3));
     bang(11.2f, addBlast(engine + Vec3(7, 7, -5), 3));
+    // The first blast shakes the car loose of its brakes, and the next throws it.
+    CarGestion& car = addManagersCar(depot);
+    script.signal(10.5f, [body = car.CtrlCoches.front()->object().get<Body>()] { body->setKinematic(false); })
+        .signal(11.3f, Ref(car), &CarGestion::ExplotaME);
     filmTheFlight(script, depot);
     bang(15, addBlast(depot.at("waypoint.hall", {0, 13.5f, 4}).position, 4));
     addCutscene(depot.stage, &GesTimeLine::cineWin, std::move(script),
