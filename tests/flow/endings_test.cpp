@@ -110,7 +110,10 @@ TEST_F(Endings, TheLordReceivesOnlyAnArmedPlayer) {
 }
 
 TEST_F(Endings, FivePiecesOfEvidenceStartAMinuteThatEndsInGameOver) {
-    play(LevelKind::Christmas);
+    play(LevelKind::Christmas, [&] {
+        addCutscene(stage, &GesTimeLine::finVantog, script(3), {.ending = endsRunWith(stage, "Christmas/GameOver")});
+        stage.christmas->caughtOut.add(stage.cinema, &GesTimeLine::PlayVant);
+    });
     for (int piece = 0; piece < 5; ++piece) {
         EXPECT_EQ(timer(), "");
         stage.christmas->OnEvidenceCollected(piece);
@@ -120,7 +123,10 @@ TEST_F(Endings, FivePiecesOfEvidenceStartAMinuteThatEndsInGameOver) {
     EXPECT_EQ(timer(), "00:29");
     EXPECT_NEAR(secondsUntil([&] { return showsHint("Christmas/10SecondsLeft"); }), 20, kSlack);
     EXPECT_EQ(timer(), "00:09");
-    EXPECT_NEAR(secondsUntil([&] { return game().botonAMenu->isActive(); }), 10, kSlack);
+    EXPECT_NEAR(secondsUntil([&] { return game().enCinematica; }), 10, kSlack);
+    EXPECT_FALSE(hasControl());
+    EXPECT_NEAR(secondsUntil([&] { return stage.cinema->finVantog->isPlaying(); }), 1.5f, kSlack);
+    EXPECT_NEAR(secondsUntil([&] { return game().botonAMenu->isActive(); }), 3, kSlack);
     EXPECT_TRUE(hands::findShownText(translate("Christmas/GameOver")));
     EXPECT_EQ(audio::timesPlayed("ChristmasBells"), 60);
 }

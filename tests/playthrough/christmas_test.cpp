@@ -91,6 +91,9 @@ TEST_F(Christmas, TheCountdownRunsOutOnAPlayerWhoKeepsBeingCaught) {
             return dealWithInterruption(), hasControl() || game().tiempoSalir == 0 || canChoose("Continue");
         });
     }
+    waitForText("Depot/late1", 10);
+    snapshot("too-late");
+    waitForText("Depot/late3", 10);
     expectEnding("Christmas/GameOver");
     EXPECT_EQ(prefs::getInt(prefKeys::christmasMissionComplete), 0);
 }

@@ -118,7 +118,8 @@ TEST_F(ChristmasScene, ACountdownThatRunsOutDuringACatchIsNotUndoneByTheNextDay)
         game().StartFinalEscapeSequence();
         stepSeconds(float(60 - secondsLeft));
         boss().DaleKill();
-        stepSeconds(20);
+        ASSERT_TRUE(stepUntil([] { return game().botonAMenu->isActive(); }, 40));
+        stepSeconds(2);
         EXPECT_TRUE(hands::findShownText(translate("Christmas/GameOver")));
         EXPECT_TRUE(game().botonAMenu->isActive());
         EXPECT_EQ(game().StartLive->canvasGroup->alpha, 1);

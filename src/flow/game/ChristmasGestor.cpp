@@ -3,7 +3,6 @@
 #include "common/preference_keys.h"
 #include "flow/cutscenes/GesTimeLine.h"
 #include "platform/audio.h"
-#include "platform/localization.h"
 #include "platform/preferences.h"
 #include "platform/ui/label.h"
 
@@ -71,11 +70,15 @@ Routine ChristmasGestor::ChristmasEscapeCountdown() {
 void ChristmasGestor::ChristmasGameOver() {
     logInfo("🎅 Santa caught you!");
     if (hasEnded || gameOver) return;
+    hasEnded = true;
     ComunCine();
     botonSkip->setActive(false);
-    endChristmas->text = translate("Christmas/GameOver");
-    endChristmas->object().setActive(true);
-    ActivaTodoEnd();
+    start(finishGameOver());
+}
+
+Routine ChristmasGestor::finishGameOver() {
+    co_await seconds(kStagingSeconds);
+    caughtOut();
 }
 
 void ChristmasGestor::Ganamos() {

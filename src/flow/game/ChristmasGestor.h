@@ -23,14 +23,15 @@ public:
     int evidencesCollected = 0;
 
     Event<> escapeStarted;
-    Event<> won;  ///< 1.5 s after Ganamos, when the background covers the screen.
+    Event<> won;        ///< 1.5 s after Ganamos, when the background covers the screen.
+    Event<> caughtOut;  ///< 1.5 s after the countdown has run out, likewise.
 
     virtual Routine ChristmasSecuenciaVideo();
     void StartChristmasSequence();
     void StartChristmasMission();
     void OnEvidenceCollected(int evidenceId);
     void StartFinalEscapeSequence();
-    /// The countdown has run out. Shows the losing text, unless another ending came first.
+    /// The countdown has run out. Unless another ending came first, the scene's cutscene follows.
     void ChristmasGameOver();
     void Ganamos() override;
 
@@ -38,6 +39,7 @@ private:
     void onFirstFrame() override;
     Routine ChristmasEscapeCountdown();
     Routine finishVictory();
+    Routine finishGameOver();
 
     bool hasEnded = false;
 };
