@@ -109,6 +109,9 @@ TEST_F(Christmas, BurningAWorkerIsTheFirstBadEnding) {
     snapshot("burning");
     waitForText("Bad ending #1", 5);
     waitForText("Santa/goBad", 1);
+    waitForText("Depot/burnt2", 12);
+    snapshot("aftermath");
+    waitForText("Depot/end/worker", 8);
     expectEnding("Depot/end/worker");
 }
 
@@ -124,6 +127,9 @@ TEST_F(Christmas, BurningASnowmanIsTheSecond) {
     snapshot("burning");
     waitForText("Bad ending #2", 5);
     waitForText("Santa/goBad2", 1);
+    waitForText("Depot/melted3", 14);
+    snapshot("aftermath");
+    waitForText("Depot/end/snowman", 8);
     expectEnding("Depot/end/snowman");
 }
 
