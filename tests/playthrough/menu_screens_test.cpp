@@ -9,52 +9,13 @@
 #include "platform/preferences.h"
 #include "platform/scene_loading.h"
 #include "platform/ui.h"
-#include "platform/ui/internal/node.h"
-#include "platform/ui/internal/text_layout.h"
 #include "playthrough/player/playthrough.h"
+#include "support/legibility.h"
 
 namespace vant {
 namespace {
 
 using namespace std::chrono_literals;
-
-struct Lettering {
-    std::string text;
-    Bounds ink;
-};
-
-/// Where on the screen a label's letters lie. It fails the test if they do not fit, or had to shrink much to do so.
-Lettering inkOf(const Label& label, const ui::Placement& placement) {
-    constexpr float kLeastShare = 0.75f;
-    const Rect box = placement.bounds;
-    const TextLayout layout = ui::layOutText(label.text, label.style, box.size);
-    EXPECT_LE(layout.extent.x, box.size.x + 1) << label.text;
-    EXPECT_LE(layout.extent.y, box.size.y + 1) << label.text;
-    EXPECT_GE(layout.letters.front().size, label.style.size * kLeastShare) << label.text;
-    const Vec2 corner = box.origin + (box.size - layout.extent) * label.style.alignment;
-    return {label.text,
-            {Vec3(placement.onSheet(corner + 1.0f), 0), Vec3(placement.onSheet(corner + layout.extent - 1.0f), 1)}};
-}
-
-void expectReadable(const Panel& panel) {
-    ui::Nodes nodes;
-    ui::appendNodes(*panel.object().getInParents<Canvas>(), nodes);
-    const Rect safe = device::safeArea();
-    std::vector<Lettering> earlier;
-    for (const ui::Node& node : nodes) {
-        const Label* label = ui::running<Label>(*node.object);
-        if (!label || label->text.empty() || node.panel != &panel || !node.isSeen()) continue;
-        EXPECT_THAT(label->text, testing::Not(testing::MatchesRegex("[A-Za-z]+/[A-Za-z0-9/]+"))) << "untranslated";
-        const Lettering own = inkOf(*label, node.placement);
-        const bool scrolls = node.clip.has_value();
-        EXPECT_TRUE(scrolls || (safe.contains(Vec2(own.ink.min)) && safe.contains(Vec2(own.ink.max)))) << own.text;
-        for (const Lettering& other : earlier) {
-            EXPECT_FALSE(own.ink.overlaps(other.ink)) << own.text << " runs into " << other.text;
-        }
-        earlier.push_back(own);
-    }
-    EXPECT_FALSE(earlier.empty());
-}
 
 using Setting = std::tuple<Controls, std::string, Vec2>;
 

@@ -3,6 +3,7 @@
 #include "enemies/bosses/JumpSanta.h"
 #include "enemies/machine/StateController.h"
 #include "flow/game/ChristmasGestor.h"
+#include "platform/device.h"
 #include "platform/level.h"
 #include "platform/level/level_data.h"
 #include "platform/localization.h"
@@ -14,7 +15,9 @@
 #include "player/interaction/InteractionManagerScript.h"
 #include "player/interaction/TarnInteraccionActivar.h"
 #include "player/ui/UIEffects.h"
+#include "puzzles/christmas/Lanzallamas.h"
 #include "scenes/catalog.h"
+#include "support/legibility.h"
 #include "support/player_input.h"
 #include "support/world_test.h"
 
@@ -105,6 +108,44 @@ TEST_F(ChristmasScene, WhatIsBuiltOfPartsOrInHidingIsWholeAndShownInPlay) {
         for (const Ref<Object>& figure : figures) {
             for (const Ref<MeshRenderer>& mesh : figure->getAllInChildren<MeshRenderer>())
                 EXPECT_TRUE(mesh->enabled) << mesh->object().path();
+        }
+    }
+}
+
+TEST_F(ChristmasScene, EveryEndScreenCanBeReadInEachLanguageOnADesktopAndAPhone) {
+    struct Ending {
+        const char* key;
+        const char* title = nullptr;  ///< The flamethrower's, above the text.
+        bool isVictory = false;       ///< Which has a text of its own.
+    };
+    const Ending endings[] = {{"Santa/end1", nullptr, true},
+                              {"Depot/end/presents"},
+                              {"Depot/end/evidence"},
+                              {"Christmas/GameOver"},
+                              {"Depot/end/worker", "Bad ending #1"},
+                              {"Depot/end/snowman", "Bad ending #2"},
+                              {"Stage/gameOver"}};
+    for (const char* language : {"Spanish", "English"}) {
+        for (const Vec2& size : {Vec2(1280, 720), Vec2(2340, 1080)}) {
+            for (const Ending& ending : endings) {
+                SCOPED_TRACE(fmt::format("{} in {} at {}x{}", ending.key, language, size.x, size.y));
+                restartWorld();
+                setLanguage(language);
+                device::setScreen(size);
+                beginDay(0);
+                game().ComunCine();
+                Label& text = ending.isVictory ? *game().endChristmas : *game().msgEndVideos;
+                text.text = translate(ending.key);
+                text.object().setActive(true);
+                if (ending.title) {
+                    Label& title = *findComponent<Lanzallamas>()->textoGameOver;
+                    title.text = translate(ending.title);
+                    title.object().setActive(true);
+                }
+                game().ActivaTodoEnd();
+                stepSeconds(1.5f);
+                expectScreenReadable();
+            }
         }
     }
 }
