@@ -167,7 +167,7 @@ TEST_F(Hive, CanBeWonWithTheDarkBossHunting) {
     expectEnding("Kestrel/tip2Maq");
 }
 
-TEST_F(Hive, EachHintLeadsRoundTheWallsToItsStep) {
+TEST_F(Hive, EachHintLeadsRoundTheWallsToItsStepOrToWhatBarsTheWay) {
     const auto expectWayTo = [this](const std::string& hint, const char* marker) {
         expectGuideLineTo("Hive/hint/" + hint, placeOf(marker));
     };
@@ -177,6 +177,8 @@ TEST_F(Hive, EachHintLeadsRoundTheWallsToItsStep) {
     choose("Hints");
     snapshot("hints");
     choose("Close");
+    expectWayTo("machine", "door.code");
+    EXPECT_TRUE(hands::findShownText(translate("Hive/hint/barred")));
     expectWayTo("arcade", "arcade");
     openTheLocks();
     expectWayTo("keypad", "keypad");
@@ -184,6 +186,8 @@ TEST_F(Hive, EachHintLeadsRoundTheWallsToItsStep) {
     runTheCorridor();
     wakeTheBoss();
     expectWayTo("cubes", "cube.1");
+    expectWayTo("alarm", "gate.level-1");
+    EXPECT_TRUE(hands::findShownText(translate("Hive/hint/barred")));
     fellTheGuard();
     expectWayTo("spiders", "spider-panel");
     shortCircuitTheSpiders();

@@ -1,5 +1,6 @@
 #include "common/layers.h"
 #include "flow/hints/CollectableSpawner.h"
+#include "platform/navigation.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
 #include "player/doors/OpenCloseDoor.h"
@@ -17,11 +18,14 @@ bool isDoor(const Object& thing) {
            (gate && gate->getInChildren<OpenCloseDoor>());
 }
 
-/// Of what stands between the two points, the first thing that is no door: paths lead through shut ones.
+/// Somebody who walks, whom a path cannot know of.
+bool isWalker(const Object& thing) { return bool(thing.getInParents<NavAgent>()); }
+
+/// Of what stands between the two points, the first thing that is no door or walker: paths lead through shut doors.
 std::optional<RayHit> wallBetween(Vec3 from, Vec3 to) {
     constexpr float kPastALeaf = 0.1f;
     while (const std::optional<RayHit> hit = castLine(from, to, LayerMask::of({layers::Default}), Triggers::Ignore)) {
-        if (!isDoor(hit->object())) return hit;
+        if (!isDoor(hit->object()) && !isWalker(hit->object())) return hit;
         from = hit->point + normalize(to - from) * kPastALeaf;
         if (dot(to - from, to - hit->point) <= 0) break;
     }
