@@ -4,7 +4,9 @@
 #include "enemies/director/GestorIA.h"
 #include "enemies/guards/GestorGuardias.h"
 #include "enemies/machine/StateController.h"
+#include "enemies/machine/WayPoint.h"
 #include "enemies/spiders/RandomNavMeshMovement.h"
+#include "flow/loading/LoadScene.h"
 #include "platform/level.h"
 #include "platform/level/level_data.h"
 #include "platform/localization.h"
@@ -47,6 +49,8 @@ TEST_F(HiveScene, EachPassCardOpensOneMorePartToTheBoss) {
                           isConnected("boss", "pen-centre"), isConnected("boss", "clue")};
     };
     EXPECT_THAT(reach(), testing::ElementsAre(false, true, false, false));
+    ASSERT_TRUE(cables.miScene);
+    EXPECT_EQ(cables.miScene->escenaCargando, 1);
     cables.PaseLv1();
     EXPECT_THAT(reach(), testing::ElementsAre(false, true, true, false));
     cables.PaseLv2();
@@ -65,6 +69,7 @@ TEST_F(HiveScene, LeftAloneTheWokenBossGetsRoundToEveryStopOfEachRound) {
     for (const auto takePass : {&GestorCables::PaseLv1, &GestorCables::PaseLv2}) {
         (*findComponent<GestorCables>().*takePass)();
         Refs<Object> unvisited = boss.wayPointList;
+        for (const Ref<Object>& stop : unvisited) EXPECT_TRUE(stop->get<WaypointIdentifier>()) << stop->name;
         const auto isHere = [&](Ref<Object> stop) { return distance(stop->position(), boss.object().position()) < 2; };
         EXPECT_TRUE(stepUntil([&] { return std::erase_if(unvisited, isHere), unvisited.empty(); }, kPatienceSeconds));
     }

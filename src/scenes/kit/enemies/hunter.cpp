@@ -121,6 +121,7 @@ LayerMask sightBlockers() { return kScenery | LayerMask::of({layers::VisionBlock
 
 Object& addWayPoint(const Placement& at, float nominalWait, int event) {
     Object& point = placeObject("WayPoint", at);
+    point.add<WaypointIdentifier>();
     auto& stop = point.add<WayPoint>();
     stop.waitTime = nominalWait;
     stop.checkPuzz = event;

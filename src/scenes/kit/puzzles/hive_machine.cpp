@@ -1,3 +1,4 @@
+#include "flow/loading/LoadScene.h"
 #include "platform/animation/clip_player.h"
 #include "platform/audio.h"
 #include "platform/renderer/material.h"
@@ -74,6 +75,7 @@ GestorCables& addPowerPuzzle(const LevelStage& stage, const PowerPlan& plan) {
     const Wiring wiring;
     auto& cables = placeObject("HiveMachine", plan.machine).add<GestorCables>();
     cables.gesCam = stage.cinema;
+    cables.miScene = cables.object().add<SceneLoader>();
     cables.textPanel = addClue("MachineClue", plan.clue, "Machine/clue");
     buildMachine(cables);
     addCablePanels(cables, plan);
