@@ -116,11 +116,12 @@ void measureDrawn(Figures& figures, const LevelChoice& level) {
     const Tour tour;
     const Fill fill;
     Timings frames, fills;
-    int mostCalls = 0;
+    int mostCalls = 0, programsBuilt = 0;
     for (int frame = 0, count = drawnFrames(); frame < count; ++frame) {
         tour.placePlayer(float(frame) / float(count));
         frames.measure([&] { drawFrame(window); });
         mostCalls = std::max(mostCalls, window.drawCounts().calls);
+        programsBuilt += window.drawCounts().programsBuilt;
         if (frame % kFramesPerFill == 0) fills.measure([&] { fill.draw(); });
     }
     figures["rooms"] = tour.rooms();
@@ -130,6 +131,8 @@ void measureDrawn(Figures& figures, const LevelChoice& level) {
     figures["worst_over_median"] = percentile(frames.seconds, 0.99) / median(frames.seconds);
     figures["worst_work_over_median"] = percentile(frames.processorSeconds, 0.99) / median(frames.processorSeconds);
     figures["draw_calls"] = mostCalls;
+    // Each stalls the frame that needs it. Loading is to have built them all.
+    figures["programs_built_in_play"] = programsBuilt;
     figures["peak_megabytes"] = peakMegabytes();
 }
 

@@ -111,6 +111,31 @@ TEST_F(Cameras, TheOverlayStaysSharpOverAViewThatIsDrawnSmaller) {
     EXPECT_THAT(frame.pixel(32, 1400), IsColor(kBackground));
 }
 
+TEST_F(Cameras, AScenesFirstFrameBuildsTheProgramsOfWhatIsHiddenAsleepOrUnlit) {
+    square({0, 0, 1}, 1, colors::red);
+    const MaterialPtr holed = makeMaterial(colors::white, quarters());
+    holed->blend = Material::Blend::Cutout;
+    holed->doubleSided = true;
+    square({0, 0, -1}, 1, holed);
+    MeshRenderer& asleep = square({0, 0, 0.5f}, 0.5f, makeMaterial(colors::white));
+    asleep.object().setActive(false);
+    Light& lamp = createObject("Lamp", {0, 0, 0.3f}).add<Light>();
+    lamp.color = colors::green;
+    lamp.enabled = false;
+    const DrawCounts first = counts();
+    EXPECT_GT(first.programsBuilt, 0);
+    EXPECT_EQ(first.calls, 1) << "the preparation is not counted";
+
+    asleep.object().setActive(true);
+    lamp.enabled = true;
+    EXPECT_EQ(counts().programsBuilt, 0);
+    EXPECT_GT(middle().g, 0.5f);
+    camera.object().setAngles({0, 180, 0});
+    const DrawCounts behind = counts();
+    EXPECT_EQ(behind.programsBuilt, 0);
+    EXPECT_EQ(behind.calls, 1);
+}
+
 TEST_F(Cameras, SmallThingsShareACallAndWhatIsOutOfViewCostsNone) {
     const MaterialPtr materials[] = {makeUnlitMaterial(colors::red), makeUnlitMaterial(colors::green)};
     for (int i = 0; i < 100; ++i) {

@@ -24,14 +24,18 @@ struct Surface {
 #pragma shader
 
 #ifdef MOVING_LIGHTS
-// For each light: its position and one over its squared range; the plane that fades its cone; its colour.
+// For each light: its position and one over its squared range; the plane that fades its cone; its colour. MOVING_LIGHTS
+// is the most that there can be, so that one program serves however many shine.
 uniform vec4 uLights[3 * MOVING_LIGHTS];
+uniform int uLightCount;
 
 vec3 movingLight() {
     // Light wraps a little past a surface's edge, which stands in for what the room would bounce back.
     const float kWrap = 0.3;
     vec3 sum = vec3(0.0);
     for (int i = 0; i < MOVING_LIGHTS; ++i) {
+        // The same for every pixel, so the loop ends there for all of them.
+        if (i == uLightCount) break;
         vec4 place = uLights[3 * i];
         vec4 cone = uLights[3 * i + 1];
         vec3 toLight = place.xyz - vPosition;

@@ -1,5 +1,7 @@
 #include "platform/renderer/batches.h"
 
+#include <set>
+
 namespace vant::rendering {
 namespace {
 
@@ -61,6 +63,27 @@ void Batches::build(DrawList& list) {
             clusters_.of(*leader.mesh, make).appendVisible(indices, leader, list);
         }
         if (indices.size() > first) calls.push_back({&leader, batched, {first, uint32_t(indices.size()) - first}});
+    }
+}
+
+void Batches::buildSamples(std::span<const DrawItem> items) {
+    calls.clear();
+    vertices.clear();
+    indices.clear();
+    std::set<std::pair<DrawState, bool>> sampled;
+    for (const DrawItem& item : items) {
+        const bool batched = !needsOwnCall(item);
+        if (item.run.indexCount < 3 || !sampled.emplace(item, batched).second) continue;
+        DrawItem triangle = item;
+        triangle.run.indexCount = 3;
+        const auto first = uint32_t(indices.size());
+        if (batched) {
+            append(triangle);
+        } else {
+            const auto corners = std::span(item.mesh->indices).subspan(item.run.firstIndex, 3);
+            indices.insert(indices.end(), corners.begin(), corners.end());
+        }
+        calls.push_back({&item, batched, {first, 3}});
     }
 }
 

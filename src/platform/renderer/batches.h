@@ -29,6 +29,8 @@ struct DrawCall {
 class Batches {
 public:
     void build(DrawList& list);
+    /// A call of one triangle for each different state among the items, drawn as their frames would draw them.
+    void buildSamples(std::span<const DrawItem> items);
 
     std::vector<DrawCall> calls;
     std::vector<BatchVertex> vertices;

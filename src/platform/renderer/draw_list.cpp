@@ -2,6 +2,7 @@
 
 #include "platform/renderer/flat_order.h"
 #include "platform/renderer/stage.h"
+#include "platform/scene.h"
 #include "platform/scene/object.h"
 
 namespace vant::rendering {
@@ -40,6 +41,27 @@ void DrawList::addScene() {
     for (const Outline* outline : stage().outlines) addOutline(*outline);
 }
 
+void DrawList::addEverything() {
+    everything_ = true;
+    gatherLights();
+    for (const Ref<Renderer>& renderer : findComponents<Renderer>(Search::IncludingInactive)) {
+        // A drawing that is not running may not be ready to paint.
+        const bool paints = dynamic_cast<FlatRenderer*>(renderer.get()) != nullptr;
+        if (!renderer->isAwake() || (paints && !renderer->isRunning())) continue;
+        if (view_.layers.has(renderer->object().layer())) renderer->submit(*this);
+    }
+    for (const Instances& instances : stage().instances) addInstances(instances);
+    addRimKinds();
+
+    const size_t count = items_.size();
+    for (size_t i = 0; i < count && !lights_.empty(); ++i) {
+        if (!items_[i].material->lit) continue;
+        items_[i].lights = 0;
+        items_.push_back(items_[i]);
+        items_.back().lights = 1;
+    }
+}
+
 void DrawList::addOverlay(const FlatDrawing& drawing) {
     DrawItem item;
     item.mesh = &drawing.mesh();
@@ -47,6 +69,14 @@ void DrawList::addOverlay(const FlatDrawing& drawing) {
 }
 
 void DrawList::gatherLights() {
+    if (everything_) {
+        // Those that are off may be switched on.
+        for (const Ref<Light>& light : findComponents<Light>(Search::IncludingInactive)) {
+            lights_.push_back({light.get(), light->object().position(), light->object().forward()});
+        }
+        lights_.resize(std::min(lights_.size(), kMaxLightsInView));
+        return;
+    }
     for (const Light* light : stage().lights) {
         const Vec3 position = light->object().position();
         const bool reachesView = light->kind == Light::Kind::Directional ||

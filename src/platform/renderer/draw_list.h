@@ -74,13 +74,19 @@ public:
 
     /// Adds whatever of the scene is in view and not behind an occluder.
     void addScene();
+    /// Adds all that the scene has for the view's layers, in view or not and running or not, and a rim of each kind.
+    /// A lit thing comes once without moving lights and once with them. Drawing it leaves later frames nothing to
+    /// prepare.
+    void addEverything();
     void addOverlay(const FlatDrawing& drawing);
 
     // For renderers.
 
     const View& view() const { return view_; }
     /// Whether part of the box may be in view and not behind an occluder.
-    bool shows(const Bounds& box) const { return view_.frames(box) && !(occlusion_ && occlusion_->hides(box)); }
+    bool shows(const Bounds& box) const {
+        return everything_ || (view_.frames(box) && !(occlusion_ && occlusion_->hides(box)));
+    }
     DrawItem itemFor(Renderer& renderer, const Mesh& mesh);
     /// Once for each material, with that material's sub-mesh.
     void add(DrawItem item, std::span<const MaterialPtr> materials);
@@ -100,10 +106,12 @@ private:
     uint64_t lightsOn(const DrawItem& item) const;
     void addInstances(const Instances& instances);
     void addOutline(const Outline& outline);
+    void addRimKinds();
     void addSubMesh(DrawItem item, int subMesh, const Material& material);
     const Material& materialFor(const FlatBrush& brush, FlatLook look);
 
     View view_;
+    bool everything_ = false;
     std::optional<Occlusion> occlusion_;
     std::vector<DrawItem> items_;
     std::vector<PlacedLight> lights_;

@@ -38,6 +38,23 @@ Mesh swollen(MeshRenderer& renderer, const View& view, float width) {
 
 }  // namespace
 
+void DrawList::addRimKinds() {
+    const auto withMesh = std::ranges::find_if(items_, [](const DrawItem& item) { return item.mesh != nullptr; });
+    if (withMesh == items_.end()) return;
+    const MaterialPtr material = makeUnlitMaterial(colors::white);
+    material->fogged = false;
+    rimMaterials_.push_back(material);
+    DrawItem rim;
+    rim.material = material.get();
+    rim.doubleSided = true;
+    rim.mesh = withMesh->mesh;
+    rim.run = withMesh->run;
+    for (Role role : {Role::OutlineMask, Role::RimWhereVisible, Role::RimWhereHidden, Role::RimAlways}) {
+        rim.role = role;
+        items_.push_back(rim);
+    }
+}
+
 void DrawList::addOutline(const Outline& outline) {
     if (outline.width <= 0) return;
     const MaterialPtr material = makeUnlitMaterial(outline.color);

@@ -32,6 +32,7 @@ void Stage::run(Phase phase) {
         case Phase::BetweenScenes:
             lighting = {};
             ++lightingRevision;
+            ++sceneRevision;
             break;
         default: break;
     }

@@ -29,6 +29,8 @@ public:
     SceneLighting lighting;
     /// Different after each change to the probes or the ambient light.
     uint32_t lightingRevision = 1;
+    /// Different for each scene.
+    uint32_t sceneRevision = 1;
     int qualityLevel = kQualityLevelCount - 1;
 
     Event<FlatDrawing&> paintingOverlay;

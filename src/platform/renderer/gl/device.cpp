@@ -37,17 +37,56 @@ void setSampling(const TextureOptions& options) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinking);
 }
 
+/// Each pixel the mean of the two by two that it stands for. Of an odd number, the last row or column is left out.
+Image halved(const Image& image) {
+    const int width = std::max(image.width() / 2, 1), height = std::max(image.height() / 2, 1);
+    const int channels = image.bytesPerPixel();
+    Image half(width, height, colors::clear, image.format());
+    const std::span<const uint8_t> from = image.bytes();
+    const std::span<uint8_t> to = half.bytes();
+    const auto at = [&](int x, int y) {
+        return (size_t(std::min(y, image.height() - 1)) * image.width() + std::min(x, image.width() - 1)) * channels;
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::array corners{at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                     at(2 * x + 1, 2 * y + 1)};
+            for (int channel = 0; channel < channels; ++channel) {
+                int sum = 2;
+                for (size_t corner : corners) sum += from[corner + channel];
+                to[(size_t(y) * width + x) * channels + channel] = uint8_t(sum / 4);
+            }
+        }
+    }
+    return half;
+}
+
+void uploadLevel(int level, int width, int height, bool alphaOnly, const uint8_t* pixels) {
+    glTexImage2D(GL_TEXTURE_2D, level, alphaOnly ? GL_R8 : GL_RGBA8, width, height, 0, alphaOnly ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels);
+}
+
+/// A software driver makes them with a drawing pass for each level, which waits for the one before.
+void uploadMipMaps(const Image& image, int smallest) {
+    const bool alphaOnly = image.format() == Image::Format::Alpha;
+    Image level;
+    for (int i = 1; i <= smallest && (image.width() >> (i - 1) > 1 || image.height() >> (i - 1) > 1); ++i) {
+        level = halved(i == 1 ? image : level);
+        uploadLevel(i, level.width(), level.height(), alphaOnly, level.bytes().data());
+    }
+}
+
 void uploadPixels(const Texture& texture) {
     const Image& image = texture.image();
     const bool alphaOnly = image.format() == Image::Format::Alpha;
-    glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0,
-                 alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texture.isTarget() ? nullptr : image.bytes().data());
+    uploadLevel(0, texture.width(), texture.height(), alphaOnly, texture.isTarget() ? nullptr : image.bytes().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, alphaOnly ? GL_ONE : GL_RED);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, alphaOnly ? GL_ONE : GL_GREEN);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alphaOnly ? GL_ONE : GL_BLUE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alphaOnly ? GL_RED : GL_ALPHA);
     setSampling(texture.options());
-    if (texture.options().mipMaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (!texture.options().mipMaps) return;
+    texture.isTarget() ? glGenerateMipmap(GL_TEXTURE_2D) : uploadMipMaps(image, texture.options().smallestMipMap);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "platform/renderer/gl/frame_painter.h"
 
+#include <set>
+
 #include "platform/device.h"
 #include "platform/physics/between_steps.h"
 #include "platform/renderer/gl/effect_passes.h"
 #include "platform/renderer/gl/surface_pass.h"
 #include "platform/renderer/stage.h"
+#include "platform/scene.h"
 #include "platform/scene/object.h"
 
 namespace vant::rendering {
@@ -30,6 +33,19 @@ Refs<Camera> screenCameras() {
 }
 
 Texture screenSizedTarget() { return {int(device::screenSize().x), int(device::screenSize().y)}; }
+
+/// The 3D view is drawn this much smaller than the screen.
+float viewScale(const Texture& screen) {
+    return std::min(1.0f, float(qualitySettings().maxViewHeight) / float(screen.height()));
+}
+
+/// Of the cameras that draw to the screen, the first that draws straight onto it, without passing through an image.
+/// Those after the last effect do, which saves copying the whole picture once more.
+Refs<Camera>::const_iterator firstDirect(const Refs<Camera>& cameras, float scale) {
+    const auto direct = std::find_if(cameras.rbegin(), cameras.rend(), hasEffects).base();
+    if (direct == cameras.begin() && (scale < 1 || qualitySettings().smoothsEdges)) return cameras.end();
+    return direct;
+}
 
 }  // namespace
 
@@ -64,6 +80,12 @@ void FramePainter::drawFrame(Texture& screen) {
     const BodiesAsDrawn gliding;
     parts.device.beginFrame();
     parts.effects.beginFrame(screen);
+    const size_t knownPrograms = parts.programs.count();
+    if (std::exchange(preparedScene_, stage().sceneRevision) != stage().sceneRevision) {
+        prepareScene(screen);
+        // The counts are of what shows.
+        parts.device.counts = {};
+    }
     for (const Ref<Camera>& camera : runningCameras()) {
         if (camera->target) drawIntoTarget(*camera);
     }
@@ -73,6 +95,7 @@ void FramePainter::drawFrame(Texture& screen) {
     stage().paintingOverlay(parts.overlay);
     parts.surfaces.drawOverlay(parts.overlay, screen);
     parts.effects.endFrame();
+    parts.device.counts.programsBuilt = int(parts.programs.count() - knownPrograms);
 }
 
 void FramePainter::drawIntoTarget(Camera& camera) {
@@ -83,15 +106,31 @@ void FramePainter::drawIntoTarget(Camera& camera) {
     parts_->surfaces.drawCamera(camera, *target, camera.clear);
 }
 
+void FramePainter::prepareScene(Texture& screen) {
+    SurfacePass& surfaces = parts_->surfaces;
+    const float scale = viewScale(screen);
+    const TexturePtr picture = parts_->effects.temporary(int(screen.width() * scale), int(screen.height() * scale));
+    // Those that are not running may start to, and then most likely draw through an image. Each set of layers that a
+    // camera shows is prepared once for each kind of target.
+    std::set<std::pair<uint32_t, const Texture*>> prepared;
+    const auto prepare = [&](const Camera& camera, const Texture& target) {
+        if (prepared.emplace(camera.layers.bits, &target).second) {
+            surfaces.prepareCamera(camera, target);
+        }
+    };
+    const Refs<Camera> cameras = screenCameras();
+    for (auto camera = firstDirect(cameras, scale); camera != cameras.end(); ++camera) prepare(**camera, screen);
+    for (const Ref<Camera>& camera : findComponents<Camera>(Search::IncludingInactive)) {
+        if (camera->isAwake()) prepare(*camera, camera->target ? *camera->target : *picture);
+    }
+}
+
 void FramePainter::drawScreenCameras(Texture& screen) {
     const Refs<Camera> cameras = screenCameras();
     if (cameras.empty()) return parts_->device.clear(screen, colors::black, false);
 
-    const QualitySettings& quality = qualitySettings();
-    const float scale = std::min(1.0f, float(quality.maxViewHeight) / float(screen.height()));
-    // Cameras after the last effect draw straight onto the screen, which saves copying the whole picture once more.
-    auto direct = std::find_if(cameras.rbegin(), cameras.rend(), hasEffects).base();
-    if (direct == cameras.begin() && (scale < 1 || quality.smoothsEdges)) direct = cameras.end();
+    const float scale = viewScale(screen);
+    const auto direct = firstDirect(cameras, scale);
     if (direct != cameras.begin()) drawThroughEffects({cameras.begin(), direct}, screen.size() * scale, screen);
 
     for (auto camera = direct; camera != cameras.end(); ++camera) {

@@ -31,11 +31,14 @@ private:
     struct Parts;
 
     void drawFrame(Texture& screen);
+    /// Gets the device ready for all that the scene may show, whichever of its cameras shows it.
+    void prepareScene(Texture& screen);
     void drawScreenCameras(Texture& screen);
     /// Draws the cameras over each other into an image of that size, which reaches `destination` through their effects.
     void drawThroughEffects(std::span<const Ref<Camera>> cameras, glm::ivec2 size, Texture& destination);
 
     std::unique_ptr<Parts> parts_;
+    uint32_t preparedScene_ = 0;
 };
 
 }  // namespace vant::rendering

@@ -63,6 +63,8 @@ class Programs {
 public:
     /// Makes it the one in use. Null for one that cannot be built, which is logged once.
     const Program* use(const ProgramRecipe& recipe);
+    /// How many have been asked for so far.
+    size_t count() const { return built_.size(); }
 
 private:
     std::map<ProgramRecipe, std::unique_ptr<Program>> built_;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <bit>
+#include <set>
 
 #include "platform/scheduler.h"
 
@@ -60,7 +61,7 @@ ProgramRecipe recipeFor(const DrawState& state) {
     recipe.define("BASE_MAP", hasTexture(kBaseMap));
     recipe.define("EMISSION_MAP", hasTexture(kEmissionMap));
     recipe.define(state.lightMap ? "LIGHT_MAP" : "PROBE_LIGHT", material.lit);
-    if (state.lights) recipe.define(fmt::format("MOVING_LIGHTS {}", std::popcount(state.lights)));
+    if (state.lights) recipe.define(fmt::format("MOVING_LIGHTS {}", qualitySettings().maxLightsPerThing));
     recipe.define("CUTOUT", material.blend == Material::Blend::Cutout);
     recipe.defineKeywords(material);
     return recipe;
@@ -101,6 +102,26 @@ void setLights(const Program& program, std::span<const PlacedLight> lights, uint
         packed.insert(packed.end(), {place, cone, light->color.rgba() * light->intensity});
     }
     program.set("uLights", packed);
+    program.set("uLightCount", int(packed.size() / 3));
+}
+
+/// What of a texture decides how the device reads it.
+auto samplingOf(const Texture* texture) {
+    if (!texture) return std::tuple(false, false, false, false, false);
+    const TextureOptions& options = texture->options();
+    return std::tuple(true, texture->image().format() == Image::Format::Alpha, options.repeats, options.mipMaps,
+                      options.smooth);
+}
+
+/// What the device builds a way of drawing for: the program, how it meets what is drawn already, the layout of the
+/// vertices and the kinds of texture.
+auto preparationOf(const DrawItem& item) {
+    const auto texture = [&](std::string_view name) {
+        return samplingOf(valueOr(findProperty(name, *item.material, item.overrides), TexturePtr()).get());
+    };
+    return std::tuple(recipeFor(item), item.role, item.material->blend, item.material->decal, item.doubleSided,
+                      item.meshLasts, item.probe != nullptr, texture(kBaseMap), texture(kEmissionMap),
+                      samplingOf(item.lightMap));
 }
 
 }  // namespace
@@ -117,6 +138,19 @@ void SurfacePass::drawCamera(const Camera& camera, const Texture& target, Camera
         device_.clear(target, clearsColor ? std::optional(background) : std::nullopt, true);
     }
     draw(list);
+}
+
+void SurfacePass::prepareCamera(const Camera& camera, const Texture& target) {
+    DrawList list{View(camera)};
+    list.addEverything();
+    // Only what tells the device how to draw matters. Textures that are left out are sent when first drawn.
+    std::set<decltype(preparationOf(list.items()[0]))> prepared;
+    std::erase_if(list.items(), [&](const DrawItem& item) { return !prepared.insert(preparationOf(item)).second; });
+    batches_.buildSamples(list.items());
+    device_.drawInto(target, true);
+    glViewport(0, 0, 1, 1);
+    if (!batches_.indices.empty()) device_.uploadBatches(batches_);
+    for (const DrawCall& call : batches_.calls) draw(list, call);
 }
 
 void SurfacePass::drawOverlay(const FlatDrawing& drawing, const Texture& target) {

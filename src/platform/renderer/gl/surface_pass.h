@@ -10,6 +10,9 @@ public:
     SurfacePass(Device& device, Programs& programs) : device_(device), programs_(programs) {}
 
     void drawCamera(const Camera& camera, const Texture& target, Camera::Clear clear);
+    /// Draws a speck of each thing that the camera may ever show into a corner of the target, which gets the device to
+    /// build all that drawing them takes. A first frame that has it in view would otherwise stall.
+    void prepareCamera(const Camera& camera, const Texture& target);
     void drawOverlay(const FlatDrawing& drawing, const Texture& target);
 
 private:
