@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "drawing_fixture.h"
 #include "platform/device.h"
 
@@ -136,6 +138,31 @@ TEST_F(Cameras, AScenesFirstFrameBuildsTheProgramsOfWhatIsHiddenAsleepOrUnlit) {
     EXPECT_EQ(behind.calls, 1);
 }
 
+TEST_F(Cameras, OfAThingInViewOnlyTrianglesThatCoverAPixelCentreAreDrawn) {
+    // One metre away the view is two metres wide, and the middle of the screen lies between two pixels.
+    constexpr float kPixel = 2.0f / kSide;
+    const auto triangleAt = [](Vec3 corner, float side) {
+        return std::vector<Vertex>{{corner}, {corner + Vec3(0, side, 0)}, {corner + Vec3(side, 0, 0)}};
+    };
+    std::vector<Vertex> corners;
+    for (const auto& [corner, side] : {std::pair{Vec3(-0.5f, -0.5f, 1), 0.4f},
+                                       {Vec3(0.05f * kPixel, 0.05f * kPixel, 1), 0.3f * kPixel},
+                                       {Vec3(1.5f, 0, 1), 1.0f},
+                                       {Vec3(0.05f * kPixel, -0.95f * kPixel, 1), 1.4f * kPixel}}) {
+        const std::vector<Vertex> triangle = triangleAt(corner, side);
+        corners.insert(corners.end(), triangle.begin(), triangle.end());
+    }
+    std::vector<uint32_t> indices(corners.size());
+    std::iota(indices.begin(), indices.end(), 0);
+    const MaterialPtr red = makeUnlitMaterial(colors::red);
+    red->doubleSided = true;
+    createObject("Triangles").add<MeshRenderer>(makeMesh(corners, indices), red);
+
+    EXPECT_EQ(counts().triangles, 2) << "the one in the corner of a pixel and the one beyond the edge are left out";
+    EXPECT_THAT(at({-0.45f, -0.45f, 1}), IsColor(colors::red));
+    EXPECT_THAT(at({0.5f * kPixel, -0.5f * kPixel, 1}), IsColor(colors::red));
+}
+
 TEST_F(Cameras, SmallThingsShareACallAndWhatIsOutOfViewCostsNone) {
     const MaterialPtr materials[] = {makeUnlitMaterial(colors::red), makeUnlitMaterial(colors::green)};
     for (int i = 0; i < 100; ++i) {
@@ -177,6 +204,9 @@ TEST_F(Cameras, OccludersSkipOnlyWhatIsWhollyBehindThem) {
     };
     MeshRenderer& thing = square({}, 1, colors::red);
     thing.sharedMaterial()->doubleSided = true;
+    // Its triangles stand in view, wherever its bounds say that it is.
+    for (Vertex& corner : thing.mesh->vertices) corner.position.z = 1;
+    thing.mesh->markChanged();
     const struct {
         const char* what;
         Bounds box;

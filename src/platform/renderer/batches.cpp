@@ -45,7 +45,7 @@ std::vector<std::vector<const DrawItem*>> groupIntoCalls(std::span<const DrawIte
 
 }  // namespace
 
-void Batches::build(DrawList& list) {
+void Batches::build(DrawList& list, Vec2 pixels) {
     calls.clear();
     vertices.clear();
     indices.clear();
@@ -62,8 +62,44 @@ void Batches::build(DrawList& list) {
             const auto make = [&](MeshClusters& clusters) { clusters = MeshClusters(*leader.mesh); };
             clusters_.of(*leader.mesh, make).appendVisible(indices, leader, list);
         }
+        if (indices.size() == first) continue;
+        const DrawCall call{&leader, batched, {first, uint32_t(indices.size()) - first}};
+        dropUnseen(call, list.view(), pixels);
         if (indices.size() > first) calls.push_back({&leader, batched, {first, uint32_t(indices.size()) - first}});
     }
+}
+
+void Batches::dropUnseen(const DrawCall& call, const View& view, Vec2 pixels) {
+    // Pixels. The driver rounds corners to a fraction of a pixel, so whatever comes this near to a centre is kept.
+    constexpr float kRounding = 1.0f / 64;
+    const Mat4 toClip = call.batched ? view.worldToClip : view.worldToClip * call.item->matrices[0];
+    const auto clipOf = [&](uint32_t index) {
+        const Vec3 position = call.batched ? vertices[index].position : call.item->mesh->vertices[index].position;
+        return toClip * Vec4(position, 1);
+    };
+    const auto isSeen = [&](const std::array<Vec4, 3>& corners) {
+        for (int axis = 0; axis < 3; ++axis) {
+            if (std::ranges::all_of(corners, [&](const Vec4& corner) { return corner[axis] > corner.w; })) return false;
+            if (std::ranges::all_of(corners, [&](const Vec4& corner) { return corner[axis] < -corner.w; }))
+                return false;
+        }
+        if (std::ranges::any_of(corners, [](const Vec4& corner) { return corner.w <= 0; })) return true;
+        Vec2 low(kInfinity), high(-kInfinity);
+        for (const Vec4& corner : corners) {
+            const Vec2 pixel = (Vec2(corner) / corner.w * 0.5f + 0.5f) * pixels;
+            low = glm::min(low, pixel);
+            high = glm::max(high, pixel);
+        }
+        // The first centre at or past the low edge must lie within the high one, across and up.
+        const Vec2 firstCentre = glm::ceil(low - 0.5f - kRounding) + 0.5f;
+        return firstCentre.x <= high.x + kRounding && firstCentre.y <= high.y + kRounding;
+    };
+    size_t kept = call.run.firstIndex;
+    for (size_t i = call.run.firstIndex; i + 2 < indices.size(); i += 3) {
+        if (!isSeen({clipOf(indices[i]), clipOf(indices[i + 1]), clipOf(indices[i + 2])})) continue;
+        for (size_t corner = 0; corner < 3; ++corner) indices[kept++] = indices[i + corner];
+    }
+    indices.resize(kept);
 }
 
 void Batches::buildSamples(std::span<const DrawItem> items) {

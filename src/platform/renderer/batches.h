@@ -28,7 +28,8 @@ struct DrawCall {
 /// copied into one run of vertices for the frame, where things with the same state share a call.
 class Batches {
 public:
-    void build(DrawList& list);
+    /// For a target of that many pixels.
+    void build(DrawList& list, Vec2 pixels);
     /// A call of one triangle for each different state among the items, drawn as their frames would draw them.
     void buildSamples(std::span<const DrawItem> items);
 
@@ -39,6 +40,9 @@ public:
 private:
     void append(const DrawItem& item);
     void dropBackFaces(size_t firstIndex, const View& view);
+    /// Drops the call's triangles that lie wholly beyond an edge of the view, or between the centres of its pixels.
+    /// The software driver takes triangles one at a time on one thread, however few pixels they cover.
+    void dropUnseen(const DrawCall& call, const View& view, Vec2 pixels);
 
     DerivedCache<MeshClusters> clusters_;
     std::vector<MeshTransform> transforms_;

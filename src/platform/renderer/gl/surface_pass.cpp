@@ -137,7 +137,7 @@ void SurfacePass::drawCamera(const Camera& camera, const Texture& target, Camera
         const Color background = fog().enabled ? fog().color : camera.background;
         device_.clear(target, clearsColor ? std::optional(background) : std::nullopt, true);
     }
-    draw(list);
+    draw(list, target.size());
 }
 
 void SurfacePass::prepareCamera(const Camera& camera, const Texture& target) {
@@ -157,11 +157,11 @@ void SurfacePass::drawOverlay(const FlatDrawing& drawing, const Texture& target)
     DrawList list{View(target.size())};
     list.addOverlay(drawing);
     device_.drawInto(target, false);
-    draw(list);
+    draw(list, target.size());
 }
 
-void SurfacePass::draw(DrawList& list) {
-    batches_.build(list);
+void SurfacePass::draw(DrawList& list, Vec2 pixels) {
+    batches_.build(list, pixels);
     if (!batches_.indices.empty()) device_.uploadBatches(batches_);
     for (const DrawCall& call : batches_.calls) draw(list, call);
 }

@@ -16,7 +16,7 @@ public:
     void drawOverlay(const FlatDrawing& drawing, const Texture& target);
 
 private:
-    void draw(DrawList& list);
+    void draw(DrawList& list, Vec2 pixels);
     void draw(const DrawList& list, const DrawCall& call);
 
     Device& device_;
