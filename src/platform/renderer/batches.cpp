@@ -72,31 +72,38 @@ void Batches::build(DrawList& list, Vec2 pixels) {
 void Batches::dropUnseen(const DrawCall& call, const View& view, Vec2 pixels) {
     // Pixels. The driver rounds corners to a fraction of a pixel, so whatever comes this near to a centre is kept.
     constexpr float kRounding = 1.0f / 64;
+    constexpr uint8_t kBehindEye = 1 << 6;
     const Mat4 toClip = call.batched ? view.worldToClip : view.worldToClip * call.item->matrices[0];
-    const auto clipOf = [&](uint32_t index) {
-        const Vec3 position = call.batched ? vertices[index].position : call.item->mesh->vertices[index].position;
-        return toClip * Vec4(position, 1);
-    };
-    const auto isSeen = [&](const std::array<Vec4, 3>& corners) {
+    // Each corner is placed once, however many triangles share it.
+    const std::span<const Vertex> meshVertices = call.item->mesh->vertices;
+    const size_t cornerCount = call.batched ? vertices.size() : meshVertices.size();
+    if (corners_.size() < cornerCount) corners_.resize(cornerCount);
+    ++stamp_;
+    const auto cornerAt = [&](uint32_t index) -> const Corner& {
+        Corner& corner = corners_[index];
+        if (corner.stamp == stamp_) return corner;
+        const Vec4 clip = toClip * Vec4(call.batched ? vertices[index].position : meshVertices[index].position, 1);
+        corner.stamp = stamp_;
+        corner.beyond = 0;
         for (int axis = 0; axis < 3; ++axis) {
-            if (std::ranges::all_of(corners, [&](const Vec4& corner) { return corner[axis] > corner.w; })) return false;
-            if (std::ranges::all_of(corners, [&](const Vec4& corner) { return corner[axis] < -corner.w; }))
-                return false;
+            corner.beyond |= uint8_t((clip[axis] > clip.w) << (2 * axis) | (clip[axis] < -clip.w) << (2 * axis + 1));
         }
-        if (std::ranges::any_of(corners, [](const Vec4& corner) { return corner.w <= 0; })) return true;
-        Vec2 low(kInfinity), high(-kInfinity);
-        for (const Vec4& corner : corners) {
-            const Vec2 pixel = (Vec2(corner) / corner.w * 0.5f + 0.5f) * pixels;
-            low = glm::min(low, pixel);
-            high = glm::max(high, pixel);
-        }
-        // The first centre at or past the low edge must lie within the high one, across and up.
-        const Vec2 firstCentre = glm::ceil(low - 0.5f - kRounding) + 0.5f;
-        return firstCentre.x <= high.x + kRounding && firstCentre.y <= high.y + kRounding;
+        if (clip.w <= 0) corner.beyond |= kBehindEye;
+        corner.pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * pixels;
+        return corner;
     };
+
     size_t kept = call.run.firstIndex;
     for (size_t i = call.run.firstIndex; i + 2 < indices.size(); i += 3) {
-        if (!isSeen({clipOf(indices[i]), clipOf(indices[i + 1]), clipOf(indices[i + 2])})) continue;
+        const Corner &a = cornerAt(indices[i]), &b = cornerAt(indices[i + 1]), &c = cornerAt(indices[i + 2]);
+        if (a.beyond & b.beyond & c.beyond) continue;
+        if (!((a.beyond | b.beyond | c.beyond) & kBehindEye)) {
+            const Vec2 low = glm::min(glm::min(a.pixel, b.pixel), c.pixel);
+            const Vec2 high = glm::max(glm::max(a.pixel, b.pixel), c.pixel);
+            // The first centre at or past the low edge must lie within the high one, across and up.
+            const Vec2 firstCentre = glm::ceil(low - 0.5f - kRounding) + 0.5f;
+            if (firstCentre.x > high.x + kRounding || firstCentre.y > high.y + kRounding) continue;
+        }
         for (size_t corner = 0; corner < 3; ++corner) indices[kept++] = indices[i + corner];
     }
     indices.resize(kept);

@@ -44,7 +44,17 @@ private:
     /// The software driver takes triangles one at a time on one thread, however few pixels they cover.
     void dropUnseen(const DrawCall& call, const View& view, Vec2 pixels);
 
+    /// Where a vertex lies on the target, for the call that `stamp` tells.
+    struct Corner {
+        Vec2 pixel;
+        /// A bit for each side of the view that it lies beyond, and one for lying behind the eye.
+        uint8_t beyond = 0;
+        uint32_t stamp = 0;
+    };
+
     DerivedCache<MeshClusters> clusters_;
+    std::vector<Corner> corners_;
+    uint32_t stamp_ = 0;
     std::vector<MeshTransform> transforms_;
 };
 
