@@ -66,7 +66,7 @@ void uploadLevel(int level, int width, int height, bool alphaOnly, const uint8_t
                  GL_UNSIGNED_BYTE, pixels);
 }
 
-/// A software driver makes them with a drawing pass for each level, which waits for the one before.
+/// Made here, because a software driver would draw each level in a pass of its own and wait for it.
 void uploadMipMaps(const Image& image, int smallest) {
     const bool alphaOnly = image.format() == Image::Format::Alpha;
     Image level;

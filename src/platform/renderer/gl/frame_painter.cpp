@@ -110,8 +110,8 @@ void FramePainter::prepareScene(Texture& screen) {
     SurfacePass& surfaces = parts_->surfaces;
     const float scale = viewScale(screen);
     const TexturePtr picture = parts_->effects.temporary(int(screen.width() * scale), int(screen.height() * scale));
-    // Those that are not running may start to, and then most likely draw through an image. Each set of layers that a
-    // camera shows is prepared once for each kind of target.
+    // Those that are not running may start to. A camera's own target is of the same kind as the image that cameras
+    // draw through, and is left untouched. Each set of layers that a camera shows is prepared once for each target.
     std::set<std::pair<uint32_t, const Texture*>> prepared;
     const auto prepare = [&](const Camera& camera, const Texture& target) {
         if (prepared.emplace(camera.layers.bits, &target).second) {
@@ -121,7 +121,7 @@ void FramePainter::prepareScene(Texture& screen) {
     const Refs<Camera> cameras = screenCameras();
     for (auto camera = firstDirect(cameras, scale); camera != cameras.end(); ++camera) prepare(**camera, screen);
     for (const Ref<Camera>& camera : findComponents<Camera>(Search::IncludingInactive)) {
-        if (camera->isAwake()) prepare(*camera, camera->target ? *camera->target : *picture);
+        if (camera->isAwake()) prepare(*camera, *picture);
     }
 }
 
