@@ -27,6 +27,14 @@ TEST_F(Office, TheSecretaryMissionIsWonByTouchDespiteHerSprayAndUnlocksTheLords)
     startSecretaryMission();
     watchCutscene("opening");
     EXPECT_EQ(GameGestor::Instance->jugadas, 1);
+    // The hints panel names the frames in the order that Marta's note gives them.
+    choose("Hints");
+    std::vector<std::string> frames;
+    for (const Object* button : findObject("Missions/hint/workers")->parent()->children()) {
+        if (button->name.starts_with("Missions/hint/frame/")) frames.push_back(button->name.substr(20));
+    }
+    EXPECT_THAT(frames, testing::ElementsAre("open-plan", "secretary-room", "corridor-north", "corridor-south"));
+    choose("Close");
 
     use("PrintFrame");
     snapshot("empty-frame");
