@@ -252,6 +252,9 @@ TEST_F(Office, TheElevatorAndTheCarCanBeLeftAndTakenAgain) {
 TEST_F(Office, LeftAloneForTwentyMinutesTheBossKeepsToHisRound) {
     constexpr int kMinutes = 20, kLongestStandStill = 8;
     beginStory(3);
+    // After a catch the nap room's door stays as it was, and so the start point has to be out of sight through it.
+    use("door.rest");
+    walkTo(markerAt("start"));
     std::map<const Object*, int> visits;
     Ref<Object> lastStop;
     Vec3 lastPlace = boss().object().position();
@@ -267,7 +270,7 @@ TEST_F(Office, LeftAloneForTwentyMinutesTheBossKeepsToHisRound) {
         ASSERT_LT(gameTime() - lastMoved, kLongestStandStill) << "in " << level().roomAt(place + kUp);
         ASSERT_LT(gameTime() - lastArrival, 40) << "in " << level().roomAt(place + kUp);
     }
-    EXPECT_EQ(game().jugadas, 1) << "the start point is safe";
+    EXPECT_EQ(game().jugadas, 1) << "the start point is safe, even with the door open";
     for (const Ref<Object>& stop : boss().wayPointList) {
         EXPECT_GE(visits[stop.get()], 2) << "in " << level().roomAt(stop->position() + kUp);
     }

@@ -8,6 +8,7 @@
 #include "platform/localization.h"
 #include "platform/preferences.h"
 #include "platform/renderer/mesh_renderer.h"
+#include "platform/ui/text_3d.h"
 #include "playthrough/office_route.h"
 #include "puzzles/missions/GestorMiniSlider.h"
 
@@ -26,6 +27,14 @@ TEST_F(Office, TheSecretaryMissionIsWonByTouchDespiteHerSprayAndUnlocksTheLords)
     startSecretaryMission();
     watchCutscene("opening");
     EXPECT_EQ(GameGestor::Instance->jugadas, 1);
+    // The hints panel names the frames in the order that Marta's note gives them.
+    choose("Hints");
+    std::vector<std::string> frames;
+    for (const Object* button : findObject("Missions/hint/workers")->parent()->children()) {
+        if (button->name.starts_with("Missions/hint/frame/")) frames.push_back(button->name.substr(20));
+    }
+    EXPECT_THAT(frames, testing::ElementsAre("open-plan", "secretary-room", "corridor-north", "corridor-south"));
+    choose("Close");
 
     use("PrintFrame");
     snapshot("empty-frame");
@@ -91,12 +100,17 @@ TEST_F(Office, TheLordMissionIsWonByGamepadDespiteACatch) {
     keepAt([&] { use("OfficeTeleport"); });
     choose("ToBase");
     EXPECT_TRUE(isTold("nnedthisCard"));
+    // The dispenser's screen follows what it has done.
+    const auto dispenserSays = [] { return findObject("PassDispenser")->getInChildren<Text3D>()->text; };
     setClock(2);
     EXPECT_FALSE(findObject("CoordinatesPass"));
+    EXPECT_EQ(dispenserSays(), translate("Missions/lord/dispenser"));
     fetch(eInventoryItems::KEYREUNION);
     unlock("door.meeting-side");
     setClock(1);
+    EXPECT_EQ(dispenserSays(), translate("Missions/lord/issued"));
     teleportToTheLord();
+    EXPECT_EQ(dispenserSays(), translate("Missions/lord/dispensed"));
 
     photographLordAt("teleport", markerAt("note.workshop") + Vec3(1, -0.9f, -1.2f), kToHisRight);
     EXPECT_TRUE(isTold("photo4ok"));

@@ -50,7 +50,9 @@ void OfficeRoute::annoyWorkers() {
         // Either order has to work.
         if (i % 2 == 0) pelt(*workers[i]);
         use(missions.ordenadores.at(i));
-        stepSeconds(0.5f);
+        // Its prompt no longer offers what has been done.
+        face(missions.ordenadores.at(i)->position());
+        waitForText("Worker/isOff", 0.5f);
         if (i == 1) snapshot("annoyed");
         pelt(*workers[i]);
     }

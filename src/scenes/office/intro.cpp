@@ -38,7 +38,8 @@ void addIntro(Office& office) {
         .act(14.7f, boss, "laugh")
         .sound(14.7f, "BossLaugh", boss)
         .shot(14.7f, {.from = {boss, {0.15f, 1.55f, 1.5f}}, .lookAt = face, .fieldOfView = 42, .zoomTo = 32, .roll = 6})
-        .shot(17.5f, {.from = by("start", {0.9f, 1.9f, -2.6f}),
+        // From the sofa's end of the nap room, over where he wakes, to his eyes.
+        .shot(17.5f, {.from = by("start", {-1.7f, 1.9f, -1.0f}),
                       .to = by("start", {0, 1.55f, -0.15f}),
                       .lookAt = by("start", {0, 1.45f, 3.4f}),
                       .fieldOfView = 60})

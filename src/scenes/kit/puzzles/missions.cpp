@@ -5,6 +5,7 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/clip_player.h"
+#include "platform/localization.h"
 #include "player/interaction/InteractableStaticScript.h"
 #include "puzzles/effects/LightFlicker.h"
 #include "scenes/kit/effects/effects.h"
@@ -148,8 +149,9 @@ Annoyance makeAnnoyable(Object& worker, Object& spiral, const Placement& powerSw
 
     auto& use = makeUsable(strip, {.prompt = "Worker/switchOff", .sound = "Switch"});
     use.ActivationEvent.add(annoyed, &Molestar::ApagaPC);
-    use.ActivationEvent.add(annoyed, [&annoyed, lamp = Ref(lamp)] {
+    use.ActivationEvent.add(annoyed, [&annoyed, &use, lamp = Ref(lamp)] {
         lamp->setActive(!annoyed.pcOff);
+        if (annoyed.pcOff) use.interactionString = translate("Worker/isOff");
         if (annoyed.hasUsado) return;
         // Losing his computer lets things fly through him, and the mission needs him to be hit as well.
         annoyed.object().get<BoxCollider>()->setTrigger(false);

@@ -28,6 +28,15 @@ void describe(Object& thing, std::string key) {
     caption.interactionDistance = 3;
 }
 
+/// Does something each time its object is shown.
+class WhenShown : public Component {
+public:
+    std::function<void()> action;
+
+private:
+    void onEnable() override { action(); }
+};
+
 /// The machine by the teleport that issues the pass once both clocks are set.
 Object& addPassDispenser(const Office& office, Mision2& tracker) {
     Object& dispenser = placeObject("PassDispenser", office.at("pass-dispenser"));
@@ -44,6 +53,8 @@ Object& addPassDispenser(const Office& office, Mision2& tracker) {
                          {.name = "Missions/lord/pass", .parent = dispenser, .storedAtOnce = true});
     pass.object().name = "CoordinatesPass";
     pass.object().setActive(false);
+    // The screen tells what the machine has done: asks for the clocks, offers the pass, then says it has gone.
+    pass.object().add<WhenShown>().action = [display = Ref(display)] { display->setKey("Missions/lord/issued"); };
     pass.obtained.add(office.stage.game->miTeleport, &ControlTelePort::cogidoTele);
     pass.obtained.add(office.stage.game, &GameGestor::SacaTexto, "Missions/lord/passFound");
     pass.obtained.add(display, &Text3D::setKey, "Missions/lord/dispensed");

@@ -77,7 +77,14 @@ void addCopy(const Office& office, GestorMision& missions, const Placement& at) 
 
 void addPrints(const Office& office) {
     GestorMision& missions = *office.stage.missions;
-    for (const Marker& place : office.level.markers("print")) addFrame(office, missions, place);
+    // In the order that Marta's note gives them, which the hints panel follows.
+    constexpr std::string_view kRooms[] = {"open-plan", "secretary-room", "corridor-north", "corridor-south"};
+    std::vector<Marker> frames = office.level.markers("print");
+    const auto rank = [&](const Marker& place) {
+        return std::ranges::find(kRooms, office.level.roomAt(place.pointAt(kForward))) - std::begin(kRooms);
+    };
+    std::ranges::stable_sort(frames, {}, rank);
+    for (const Marker& place : frames) addFrame(office, missions, place);
     for (const Placement& at : office.allAt("item.print")) addCopy(office, missions, at);
 
     // It goes from the camera straight into his pocket.
