@@ -19,7 +19,6 @@
 #include "platform/renderer/mesh.h"
 #include "platform/renderer/mesh_renderer.h"
 #include "platform/scene_loading.h"
-#include "platform/scheduler.h"
 #include "platform/ui.h"
 #include "player/interaction/InteractionManagerScript.h"
 #include "playthrough/office_route.h"
@@ -239,15 +238,8 @@ TEST_F(Office, TheRatingPromptComesAfterFourMinutesAndCanBePutOff) {
         "the prompt", [&] { return canChoose("RateLater"); }, 240);
     EXPECT_NEAR(timeInScene(), 240, 1);
     snapshot("rating");
-    // It comes of itself, in a maze or a chase too, so nothing goes on behind it.
-    const float asked = gameTime();
-    const Vec3 bossWas = boss().object().position();
-    stepSeconds(3);
-    EXPECT_EQ(gameTime(), asked);
-    EXPECT_EQ(boss().object().position(), bossWas);
     choose("RateLater");
     stepFrames(2);
-    EXPECT_GT(gameTime(), asked);
     walkTo(markerAt("coffee-stand"));
     EXPECT_EQ(prefs::getInt(prefKeys::Rated), 0);
 }

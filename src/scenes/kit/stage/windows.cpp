@@ -4,7 +4,6 @@
 #include "frontend/adverts/AdsGestion.h"
 #include "frontend/adverts/InstanceADS.h"
 #include "frontend/store/RateCode.h"
-#include "platform/scheduler.h"
 #include "scenes/kit/stage/stage_parts.h"
 #include "scenes/kit/style/naming.h"
 
@@ -15,20 +14,6 @@ using namespace style;
 namespace {
 
 constexpr float kEndTextSize = 32;
-
-/// Holds the game still for as long as its window is up, so that no countdown or chase goes on behind a question
-/// that comes of itself.
-class HoldsPlay : public Component {
-    std::optional<float> heldFrom_;
-
-    void onEnable() override {
-        heldFrom_ = timeScale();
-        setTimeScale(0);
-    }
-    void onDisable() override {
-        if (heldFrom_) setTimeScale(*std::exchange(heldFrom_, std::nullopt));
-    }
-};
 
 Object& buttonRow(Object& parent) { return sized(row(parent), {0, kRowHeight + kGap}); }
 
@@ -93,7 +78,6 @@ void addRatingPrompt(const LevelStage& stage, Object& root) {
     Button& later = named(backButton(choices, "Stage/rating/later"), "RateLater");
     agree.clicked.add(prompt, &RateCode::AlsoRated);
     for (Button* choice : {&agree, &later}) choice->clicked.add(window.root, &Object::setActive, false);
-    window.root.add<HoldsPlay>();
     window.root.setActive(false);
     prompt.wdForced = window.root;
 }
