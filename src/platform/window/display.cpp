@@ -92,4 +92,8 @@ Vec2 Display::sizeInUnits() const {
 extern "C" int dlclose(void*) { return 0; }
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// The runtime follows each thread's dynamically loaded storage by watching __tls_get_addr, and for one block that the
+// driver takes it records a range from near address 0 across the heap, on which the leak check crashes. Such blocks
+// come from malloc, so the check still sees what they point to without being told of them.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
