@@ -9,6 +9,8 @@
 namespace vant::bench {
 namespace {
 
+constexpr int kPasses = 2;
+
 constexpr char kVertexShader[] = R"(#version 300 es
 out vec2 uv;
 void main() {
@@ -66,15 +68,16 @@ void Fill::draw() const {
         glBindTexture(GL_TEXTURE_2D, textures_[unit]);
     }
     for (GLenum capability : {GL_CULL_FACE, GL_DEPTH_TEST, GL_STENCIL_TEST}) glDisable(capability);
-    // Without blending a driver may skip the first pass, which the second covers.
+    // Without blending a driver might skip a pass that the next one covers.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
     glClear(GL_COLOR_BUFFER_BIT);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
-    glFinish();
+    for (int pass = 0; pass < kPasses; ++pass) {
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        SDL_GL_SwapWindow(SDL_GL_GetCurrentWindow());
+        glFinish();
+    }
 }
 
 }  // namespace vant::bench
