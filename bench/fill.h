@@ -8,7 +8,7 @@ class Fill {
 public:
     Fill();
 
-    /// Draws, swaps and finishes.
+    /// Draws each pass, swaps and finishes it.
     void draw() const;
 
 private:
