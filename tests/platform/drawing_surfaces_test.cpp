@@ -160,6 +160,7 @@ TEST_F(Surfaces, AMovingThingTakesTheLightOfWhereItStands) {
         EXPECT_THAT(at(place), IsColor(light));
     }
     for (Vertex& vertex : thing.mesh->vertices) vertex.glows = true;
+    thing.mesh->markChanged();
     EXPECT_THAT(middle(), IsColor(colors::white));
 }
 

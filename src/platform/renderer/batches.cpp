@@ -1,5 +1,6 @@
 #include "platform/renderer/batches.h"
 
+#include <algorithm>
 #include <set>
 
 namespace vant::rendering {
@@ -50,6 +51,7 @@ void Batches::build(DrawList& list, Vec2 pixels) {
     vertices.clear();
     indices.clear();
     clusters_.dropOrphans();
+    forgetUnusedPlaces();
     std::ranges::stable_sort(list.items(), {}, drawingOrder);
     for (const std::vector<const DrawItem*>& group : groupIntoCalls(list.items())) {
         const DrawItem& leader = *group[0];
@@ -142,24 +144,59 @@ void Batches::dropBackFaces(size_t firstIndex, const View& view) {
     indices.resize(kept);
 }
 
+size_t Batches::HashPlacedKey::operator()(const PlacedKey& key) const {
+    const auto& [mesh, first, count, matrices] = key;
+    return std::hash<const void*>()(mesh) ^ std::hash<const void*>()(matrices) * 31 ^ (size_t(first) << 20 ^ count);
+}
+
 void Batches::append(const DrawItem& item) {
     const std::span run = std::span(item.mesh->indices).subspan(item.run.firstIndex, item.run.indexCount);
+    const PlacedRun& place = placed(item);
+    appendTriangles(indices, run, uint32_t(vertices.size()) - place.lowest, place.mirrors);
+    vertices.insert(vertices.end(), place.vertices.begin(), place.vertices.end());
+}
+
+const Batches::PlacedRun& Batches::placed(const DrawItem& item) {
+    const Mesh& mesh = *item.mesh;
+    PlacedRun& place = placed_[{&mesh, item.run.firstIndex, item.run.indexCount, item.matrices.data()}];
+    place.lastUsed = builds_;
+    const bool unchanged = item.meshLasts && place.mesh.lock() == mesh.identity() &&
+                           place.meshRevision == mesh.revision() && place.lightMapArea == item.lightMapScaleOffset &&
+                           std::ranges::equal(place.matrices, item.matrices) &&
+                           (item.probe ? place.probe == *item.probe : !place.probe);
+    if (unchanged) return place;
+
+    const std::span run = std::span(mesh.indices).subspan(item.run.firstIndex, item.run.indexCount);
     const auto [lowest, highest] = std::ranges::minmax(run);
-    if (highest >= item.mesh->vertices.size()) throw std::out_of_range("a mesh names a vertex that it does not have");
+    if (highest >= mesh.vertices.size()) throw std::out_of_range("a mesh names a vertex that it does not have");
+    place.mesh = mesh.identity();
+    place.meshRevision = mesh.revision();
+    place.matrices.assign(item.matrices.begin(), item.matrices.end());
+    place.lightMapArea = item.lightMapScaleOffset;
+    place.probe = item.probe ? std::optional(*item.probe) : std::nullopt;
+    place.lowest = lowest;
+    place.vertices.clear();
 
     transforms_.clear();
     for (const Mat4& matrix : item.matrices) transforms_.emplace_back(matrix);
     if (transforms_.empty()) transforms_.emplace_back(Mat4(1));
-    appendTriangles(indices, run, uint32_t(vertices.size()) - lowest, transforms_[0].mirrors());
-
+    place.mirrors = transforms_[0].mirrors();
     const Vec4 area = item.lightMapScaleOffset;
-    for (const Vertex& vertex : std::span(item.mesh->vertices).subspan(lowest, highest - lowest + 1)) {
+    for (const Vertex& vertex : std::span(mesh.vertices).subspan(lowest, highest - lowest + 1)) {
         const MeshTransform& transform = transforms_[std::min<size_t>(vertex.joint, transforms_.size() - 1)];
         const Vec3 normal = transform.normal(vertex.normal);
-        vertices.push_back({transform.point(vertex.position), normal, vertex.uv,
-                            vertex.lightMapUv * Vec2(area.x, area.y) + Vec2(area.z, area.w), vertex.color,
-                            item.probe && !vertex.glows ? item.probe->lightOn(normal) : kGlowLight});
+        place.vertices.push_back({transform.point(vertex.position), normal, vertex.uv,
+                                  vertex.lightMapUv * Vec2(area.x, area.y) + Vec2(area.z, area.w), vertex.color,
+                                  item.probe && !vertex.glows ? item.probe->lightOn(normal) : kGlowLight});
     }
+    return place;
+}
+
+void Batches::forgetUnusedPlaces() {
+    // Each camera builds once a frame; what none has drawn for a while has most likely gone.
+    constexpr uint32_t kForgetAfterBuilds = 120;
+    if (++builds_ % kForgetAfterBuilds) return;
+    std::erase_if(placed_, [&](const auto& entry) { return builds_ - entry.second.lastUsed > kForgetAfterBuilds; });
 }
 
 }  // namespace vant::rendering

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "platform/renderer/derived_cache.h"
 #include "platform/renderer/mesh_clusters.h"
 #include "platform/renderer/mesh_transform.h"
@@ -38,7 +40,28 @@ public:
     std::vector<uint32_t> indices;
 
 private:
+    /// The vertices of a lasting mesh's run as they were last placed, which are copied again while the run stays where
+    /// it was and in the same light. Placing them afresh takes longer than drawing them.
+    struct PlacedRun {
+        std::weak_ptr<const void> mesh;
+        uint32_t meshRevision = 0;
+        std::vector<Mat4> matrices;
+        Vec4 lightMapArea;
+        std::optional<LightProbe> probe;
+        uint32_t lowest = 0;
+        bool mirrors = false;
+        std::vector<BatchVertex> vertices;
+        uint32_t lastUsed = 0;
+    };
+    using PlacedKey = std::tuple<const Mesh*, uint32_t, uint32_t, const Mat4*>;
+    struct HashPlacedKey {
+        size_t operator()(const PlacedKey& key) const;
+    };
+
     void append(const DrawItem& item);
+    /// Those of the item, placed now or found as they were.
+    const PlacedRun& placed(const DrawItem& item);
+    void forgetUnusedPlaces();
     void dropBackFaces(size_t firstIndex, const View& view);
     /// Drops the call's triangles that lie wholly beyond an edge of the view, or between the centres of its pixels.
     /// The software driver takes triangles one at a time on one thread, however few pixels they cover.
@@ -53,6 +76,8 @@ private:
     };
 
     DerivedCache<MeshClusters> clusters_;
+    std::unordered_map<PlacedKey, PlacedRun, HashPlacedKey> placed_;
+    uint32_t builds_ = 0;
     std::vector<Corner> corners_;
     uint32_t stamp_ = 0;
     std::vector<MeshTransform> transforms_;

@@ -39,6 +39,8 @@ struct LightProbe {
                weight.z * faces[unitNormal.z < 0 ? 5 : 4];
     }
     Vec3 average() const;
+
+    bool operator==(const LightProbe&) const = default;
 };
 
 /// Probes spread evenly through a box, the outermost ones on its faces. With a grid for each room, no light passes

@@ -89,13 +89,19 @@ void FramePainter::drawFrame(Texture& screen) {
     for (const Ref<Camera>& camera : runningCameras()) {
         if (camera->target) drawIntoTarget(*camera);
     }
+    overlayPainted_ = false;
     drawScreenCameras(screen);
 
-    parts.overlay.clear();
-    stage().paintingOverlay(parts.overlay);
+    if (!overlayPainted_) paintOverlay();
     parts.surfaces.drawOverlay(parts.overlay, screen);
     parts.effects.endFrame();
     parts.device.counts.programsBuilt = int(parts.programs.count() - knownPrograms);
+}
+
+void FramePainter::paintOverlay() {
+    parts_->overlay.clear();
+    stage().paintingOverlay(parts_->overlay);
+    overlayPainted_ = true;
 }
 
 void FramePainter::drawIntoTarget(Camera& camera) {
@@ -131,7 +137,7 @@ void FramePainter::drawScreenCameras(Texture& screen) {
 
     const float scale = viewScale(screen);
     const auto direct = firstDirect(cameras, scale);
-    if (direct != cameras.begin()) drawThroughEffects({cameras.begin(), direct}, screen.size() * scale, screen);
+    if (direct != cameras.begin()) drawThroughEffects({cameras.begin(), direct}, screen.size() * scale, screen, true);
 
     for (auto camera = direct; camera != cameras.end(); ++camera) {
         Camera::Clear clear = (*camera)->clear;
@@ -140,13 +146,20 @@ void FramePainter::drawScreenCameras(Texture& screen) {
     }
 }
 
-void FramePainter::drawThroughEffects(std::span<const Ref<Camera>> cameras, glm::ivec2 size, Texture& destination) {
+void FramePainter::drawThroughEffects(std::span<const Ref<Camera>> cameras, glm::ivec2 size, Texture& destination,
+                                      bool toScreen) {
     EffectPasses& passes = parts_->effects;
     TexturePtr picture = passes.temporary(size.x, size.y);
     Camera::Clear leastClear = Camera::Clear::Everything;
     for (const Ref<Camera>& camera : cameras) {
         parts_->surfaces.drawCamera(*camera, *picture, std::min(camera->clear, leastClear));
         const Refs<ImageEffect> effects = effectsOf(camera);
+        if (toScreen && camera == cameras.back() && !effects.empty()) {
+            // A software driver draws what it was sent on other threads once it is flushed, and the effects wait for
+            // that. The interface paints itself meanwhile.
+            glFlush();
+            paintOverlay();
+        }
         for (const Ref<ImageEffect>& effect : effects) {
             const bool isLast = camera == cameras.back() && effect == effects.back();
             const TexturePtr next = isLast ? nullptr : passes.temporary(size.x, size.y);

@@ -35,10 +35,14 @@ private:
     void prepareScene(Texture& screen);
     void drawScreenCameras(Texture& screen);
     /// Draws the cameras over each other into an image of that size, which reaches `destination` through their effects.
-    void drawThroughEffects(std::span<const Ref<Camera>> cameras, glm::ivec2 size, Texture& destination);
+    void drawThroughEffects(std::span<const Ref<Camera>> cameras, glm::ivec2 size, Texture& destination,
+                            bool toScreen = false);
+    /// Has the interface paint itself into the overlay, once a frame.
+    void paintOverlay();
 
     std::unique_ptr<Parts> parts_;
     uint32_t preparedScene_ = 0;
+    bool overlayPainted_ = false;
 };
 
 }  // namespace vant::rendering
