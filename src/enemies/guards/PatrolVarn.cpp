@@ -117,6 +117,7 @@ void PatrolVarn::NuevoGameOver() {
 void PatrolVarn::AnulaRuta() {
     logInfo("anulando");
     estado = State::enReset;
+    for (const char* routine : {"RevivePersonaje", "SonidoRandom"}) stopRoutines(routine);
     // A wait that is under way would send him on.
     stopRoutines("Esperando");
     cancelRoute(*agent);
