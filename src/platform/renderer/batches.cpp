@@ -158,7 +158,9 @@ void Batches::append(const DrawItem& item) {
 
 const Batches::PlacedRun& Batches::placed(const DrawItem& item) {
     const Mesh& mesh = *item.mesh;
-    PlacedRun& place = placed_[{&mesh, item.run.firstIndex, item.run.indexCount, item.matrices.data()}];
+    // A mesh that is made afresh for each frame would only fill the memory.
+    PlacedRun& place =
+        item.meshLasts ? placed_[{&mesh, item.run.firstIndex, item.run.indexCount, item.matrices.data()}] : passing_;
     place.lastUsed = builds_;
     const bool unchanged = item.meshLasts && place.mesh.lock() == mesh.identity() &&
                            place.meshRevision == mesh.revision() && place.lightMapArea == item.lightMapScaleOffset &&

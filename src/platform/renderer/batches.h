@@ -77,6 +77,8 @@ private:
 
     DerivedCache<MeshClusters> clusters_;
     std::unordered_map<PlacedKey, PlacedRun, HashPlacedKey> placed_;
+    /// For a mesh that does not last.
+    PlacedRun passing_;
     uint32_t builds_ = 0;
     std::vector<Corner> corners_;
     uint32_t stamp_ = 0;
