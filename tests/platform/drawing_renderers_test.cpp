@@ -1,4 +1,5 @@
 #include "drawing_fixture.h"
+#include "platform/particles.h"
 #include "platform/physics.h"
 
 namespace vant {
@@ -7,6 +8,13 @@ namespace {
 using Renderers = DrawingTest;
 
 PlacedMesh squareAt(Vec3 position) { return {makeQuadMesh(), composeMatrix(position, {}, Vec3(1))}; }
+
+std::vector<Vec2> ring(float radius, int count) {
+    std::vector<Vec2> points;
+    for (int i = 0; i < count; ++i)
+        points.push_back(radius * Vec2(std::cos(i * 2 * kPi / count), std::sin(i * 2 * kPi / count)));
+    return points;
+}
 
 TEST_F(Renderers, EachSubMeshTakesItsOwnMaterial) {
     const MeshPtr pair = combineMeshes(std::array{squareAt({-1, 0, 2}), PlacedMesh{}, squareAt({1, 0, 2})});
@@ -68,6 +76,35 @@ TEST_F(Renderers, BillboardsFaceTheCameraFromAnySide) {
     EXPECT_THAT(at(0.6f, 0.4f), IsColor(colors::green));
     smoke.billboards[0].stretch = {0, -2, 0};
     EXPECT_THAT(at(0.6f, 0.95f), IsColor(colors::red));
+}
+
+TEST_F(Renderers, ARoundBillboardCoversTheWholeCircleInsideIt) {
+    BillboardRenderer& glow = createObject("Glow").add<BillboardRenderer>();
+    glow.setMaterial(makeUnlitMaterial(colors::white));
+    glow.showsRoundPictures = true;
+    for (float roll : {0.0f, 100.0f}) {
+        glow.billboards = {{.position = {0, 0, 4}, .size = {2, 2}, .roll = roll}};
+        for (Vec2 rim : ring(0.97f, 24)) EXPECT_THAT(at(Vec3(rim, 4)), IsColor(colors::white)) << roll;
+    }
+}
+
+TEST_F(Renderers, AParticleShowsItsWholeRoundShapeAndNothingAroundIt) {
+    createObject("Flake", {0, 0, 4})
+        .add<ParticleEmitter>(ParticleStyle{.loops = false,
+                                            .burst = 1,
+                                            .lifetime = 10,
+                                            .shape = ParticleShape::Flake,
+                                            .size = 2,
+                                            .colors = {colors::red, colors::red}});
+    stepFrames();
+    // Solid out to nearly half its radius and fading beyond, whichever way it has turned.
+    for (Vec2 solid : ring(0.42f, 12)) EXPECT_THAT(at(Vec3(solid, 4)), IsColor(kBackground + colors::red));
+    for (Vec2 fading : ring(0.62f, 12)) EXPECT_GT(at(Vec3(fading, 4)).r, 0.4f);
+    // Past its rim, out to where the triangle about its circle reaches into the texture's next shapes.
+    for (float radius : {0.95f, 1.3f, 1.7f}) {
+        for (Vec2 outside : ring(radius, 24)) EXPECT_THAT(at(Vec3(outside, 4)), IsColor(kBackground));
+    }
+    EXPECT_EQ(counts().calls, 1);
 }
 
 TEST_F(Renderers, AnOutlineRimsTheThingWhereItsModeSays) {

@@ -4,6 +4,7 @@
 
 #include "levels/atlas.h"
 #include "levels/bake_scene.h"
+#include "levels/light_map_pages.h"
 #include "levels/texture_sheet.h"
 #include "platform/renderer/mesh.h"
 
@@ -88,10 +89,24 @@ LevelData compileLevel(std::string name, const Plan& plan, const Cache& lightCac
     const TextureSheet sheet(plan);
     level.textureSheet = sheet.paint();
     for (const Plan::Lighting& lighting : plan.lightings) level.lightings.push_back(lighting.name);
+    std::vector<std::vector<TexturePtr>> maps;
     for (const Room& room : plan.rooms) {
-        level.rooms.push_back({room.name, room.area, room.bounds, mergeFaces(room, sheet), room.solids, room.occluders,
-                               room.texts, lightOf(plan, room, lightCache)});
+        LevelRoom& compiled = level.rooms.emplace_back(LevelRoom{.name = room.name,
+                                                                 .area = room.area,
+                                                                 .bounds = room.bounds,
+                                                                 .chunks = mergeFaces(room, sheet),
+                                                                 .solids = room.solids,
+                                                                 .occluders = room.occluders,
+                                                                 .texts = room.texts});
+        std::vector<TexturePtr>& roomMaps = maps.emplace_back();
+        for (RoomLight& light : lightOf(plan, room, lightCache)) {
+            roomMaps.push_back(std::move(light.map));
+            compiled.probes.push_back(std::move(light.probes));
+        }
     }
+    LightMapPages packed = packLightMaps(maps);
+    level.lightMapPages = std::move(packed.pages);
+    for (size_t room = 0; room < level.rooms.size(); ++room) level.rooms[room].lightMapPlace = packed.places[room];
     return level;
 }
 

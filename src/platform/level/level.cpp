@@ -55,14 +55,14 @@ const std::vector<std::string>& Level::lightings() const { return data_->lightin
 std::vector<LightMap> Level::lightMapsOf(std::string_view lighting) const {
     const size_t index = lightingIndex(lighting);
     std::vector<LightMap> maps;
-    for (const LevelRoom& room : data_->rooms) maps.push_back({.color = room.lights[index].map});
+    for (const TexturePtr& page : data_->lightMapPages.at(index)) maps.push_back({.color = page});
     return maps;
 }
 
 std::vector<LightProbeGrid> Level::probesOf(std::string_view lighting) const {
     const size_t index = lightingIndex(lighting);
     std::vector<LightProbeGrid> grids;
-    for (const LevelRoom& room : data_->rooms) grids.push_back(room.lights[index].probes);
+    for (const LevelRoom& room : data_->rooms) grids.push_back(room.probes.at(index));
     return grids;
 }
 

@@ -35,10 +35,17 @@ struct LevelChunk {
     std::vector<std::string> materials;
 };
 
-/// A room under one state of the lamps.
+/// A room under one state of the lamps, as it is baked.
 struct RoomLight {
     TexturePtr map;
     LightProbeGrid probes;
+};
+
+/// Where a room's light map lies among its level's pages.
+struct LightMapPlace {
+    int page = 0;
+    /// Scales and then offsets the room's own light-map coordinates.
+    Vec4 area{1, 1, 0, 0};
 };
 
 struct LevelRoom {
@@ -50,7 +57,8 @@ struct LevelRoom {
     std::vector<Occluder::Panel> occluders;
     std::vector<LevelText> texts;
     /// One for each of the level's lightings.
-    std::vector<RoomLight> lights;
+    std::vector<LightProbeGrid> probes;
+    LightMapPlace lightMapPlace;
 };
 
 /// A level as the build leaves it, in world space.
@@ -62,6 +70,8 @@ struct LevelData {
     std::vector<uint8_t> navigation;
     /// The textures of its pictures and small surfaces, side by side.
     TexturePtr textureSheet;
+    /// For each lighting, the light maps of all its rooms, side by side. Every lighting lays them out alike.
+    std::vector<std::vector<TexturePtr>> lightMapPages;
 };
 
 // The bytes are only ever read by the build that wrote them. Decoding gives nothing for any others.

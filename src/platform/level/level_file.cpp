@@ -8,14 +8,17 @@
 namespace vant {
 namespace {
 
-constexpr uint32_t kSignature = 0x564c0000 + sizeof(Vertex);
+/// Raised whenever the layout changes, so that an older file reads as missing.
+constexpr uint32_t kLayout = 2;
+constexpr uint32_t kSignature = 0x564c0000 + (kLayout << 8) + sizeof(Vertex);
 
 /// What is stored as it lies in memory.
 template <class T, class... Listed>
 constexpr bool kIsAmong = (std::is_same_v<T, Listed> || ...);
 template <class T>
-concept Plain = std::is_arithmetic_v<T> || kIsAmong<T, Vec2, Vec3, Quat, Pose, Bounds, Color, glm::ivec3, Vertex,
-                                                    Mesh::SubMesh, LevelSolid, Occluder::Panel, LightProbe>;
+concept Plain =
+    std::is_arithmetic_v<T> || kIsAmong<T, Vec2, Vec3, Quat, Pose, Bounds, Color, glm::ivec3, Vertex, Mesh::SubMesh,
+                                        LevelSolid, Occluder::Panel, LightProbe, LightMapPlace>;
 
 /// Writes values, or reads them back in the same order.
 class Archive {
@@ -78,12 +81,13 @@ private:
     void pass(Marker& it) { (*this)(it.name, it.position, it.rotation, it.size); }
     void pass(LevelText& it) { (*this)(it.key, it.pose, it.box, it.color); }
     void pass(LevelChunk& it) { (*this)(it.mesh, it.materials); }
-    void pass(RoomLight& it) { (*this)(it.map, it.probes.bounds, it.probes.counts, it.probes.probes); }
+    void pass(LightProbeGrid& it) { (*this)(it.bounds, it.counts, it.probes); }
+    void pass(RoomLight& it) { (*this)(it.map, it.probes); }
     void pass(LevelRoom& it) {
-        (*this)(it.name, it.area, it.bounds, it.chunks, it.solids, it.occluders, it.texts, it.lights);
+        (*this)(it.name, it.area, it.bounds, it.chunks, it.solids, it.occluders, it.texts, it.probes, it.lightMapPlace);
     }
     void pass(LevelData& it) {
-        (*this)(it.name, it.lightings, it.rooms, it.markers, it.navigation);
+        (*this)(it.name, it.lightings, it.rooms, it.markers, it.navigation, it.lightMapPages);
         pass(it.textureSheet, kTextureSheet);
     }
 

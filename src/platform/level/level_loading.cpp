@@ -17,14 +17,16 @@ constexpr float kLetterShare = 0.75f;
 /// The usual width of a letter, as a share of the text's size.
 constexpr float kLetterWidth = 0.68f;
 
-void addMeshes(Object& parent, const LevelRoom& room, int lightMapIndex, Materials& known) {
+void addMeshes(Object& parent, const LevelRoom& room, Materials& known) {
     for (const LevelChunk& chunk : room.chunks) {
         std::vector<MaterialPtr> materials;
         for (const std::string& name : chunk.materials) {
             if (!known[name]) known[name] = namedMaterial(name);
             materials.push_back(known[name]);
         }
-        parent.addChild("Mesh").add<MeshRenderer>(chunk.mesh, materials).lightMapIndex = lightMapIndex;
+        MeshRenderer& renderer = parent.addChild("Mesh").add<MeshRenderer>(chunk.mesh, materials);
+        renderer.lightMapIndex = room.lightMapPlace.page;
+        renderer.lightMapScaleOffset = room.lightMapPlace.area;
     }
 }
 
@@ -61,10 +63,10 @@ Level& loadLevel(std::shared_ptr<const LevelData> data, const LevelOptions& opti
     root.add<NavSurface>(data->navigation);
 
     Materials materials{{"", makeMaterial(colors::white, data->textureSheet)}};
-    for (int index = 0; const LevelRoom& room : data->rooms) {
+    for (const LevelRoom& room : data->rooms) {
         const Ref<Object> area = root.findChild(room.area);
         Object& object = (area ? *area : root.addChild(room.area)).addChild(room.name);
-        addMeshes(object, room, index++, materials);
+        addMeshes(object, room, materials);
         addColliders(object, room, options);
         object.add<Occluder>().panels = room.occluders;
         for (const LevelText& text : room.texts) addText(object, text);

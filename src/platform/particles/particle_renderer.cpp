@@ -6,7 +6,11 @@ namespace vant {
 namespace {
 
 constexpr int kShapeCount = int(ParticleShape::Ring) + 1;
-constexpr int kCellSize = 64;
+/// Texels across a shape. Each lies in the middle of a clear block twice as large, which is as far as the triangle
+/// that shows it reaches.
+constexpr int kShapeSize = 64;
+constexpr int kBlockSize = 2 * kShapeSize;
+static_assert(kRoundPictureReach.x <= 0.5f && kRoundPictureReach.y <= 0.5f);
 
 float falloff(float radius, float edge) { return 1 - smoothStep(0, 1, radius / edge); }
 
@@ -31,14 +35,15 @@ float opacityOf(ParticleShape shape, Vec2 point) {
     return falloff(std::abs(radius - 0.75f), 0.18f);
 }
 
-/// The shapes side by side.
+/// The shapes side by side, each of them round.
 TexturePtr shapeStrip() {
     static const TexturePtr strip = [] {
-        Image image(kShapeCount * kCellSize, kCellSize);
+        Image image(kShapeCount * kBlockSize, kBlockSize);
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
-                const Vec2 point = (Vec2(x % kCellSize, y) + 0.5f) * (2.0f / kCellSize) - 1.0f;
-                image.setPixel(x, y, colors::white.withAlpha(opacityOf(ParticleShape(x / kCellSize), point)));
+                const Vec2 point = (Vec2(x % kBlockSize, y) + 0.5f - kBlockSize / 2.0f) * (2.0f / kShapeSize);
+                const float opacity = length(point) < 1 ? opacityOf(ParticleShape(x / kBlockSize), point) : 0;
+                image.setPixel(x, y, colors::white.withAlpha(opacity));
             }
         }
         return makeTexture(std::move(image), kPlainPicture);
@@ -53,6 +58,7 @@ ParticleRenderer::ParticleRenderer(ParticleEmitter& emitter)
       covering_(makeUnlitMaterial(colors::white, shapeStrip(), Material::Blend::Transparent)),
       glowing_(makeUnlitMaterial(colors::white, shapeStrip(), Material::Blend::Additive)) {
     setMaterial(emitter.style.glows ? glowing_ : covering_);
+    showsRoundPictures = true;
     // Fire shines through its own smoke.
     sortingOrder = emitter.style.glows ? 1 : 0;
 }
@@ -63,7 +69,7 @@ void ParticleRenderer::submit(rendering::DrawList& list) {
     if (!emitter_ || !emitter_->visible || emitter_->particleCount() == 0) return;
     const ParticleStyle& style = emitter_->style;
     setMaterial(style.glows ? glowing_ : covering_);
-    const Rect cell{{float(style.shape) / kShapeCount, 0}, {1.0f / kShapeCount, 1}};
+    const Rect cell{{(float(style.shape) + 0.25f) / kShapeCount, 0.25f}, {0.5f / kShapeCount, 0.5f}};
     // Smoke and snow take the light of their place, but never so little that they vanish.
     constexpr float kLeastLight = 0.35f;
     const Vec3 light = style.glows ? Vec3(1) : glm::clamp(bakedLight().average(), kLeastLight, 1.0f);

@@ -6,7 +6,12 @@
 namespace vant {
 namespace {
 
-void addBillboard(Mesh& quads, const Billboard& billboard, const rendering::View& view) {
+/// The corners, across and up the billboard from its lower left, of the triangle about the circle inside it.
+constexpr float kHalfWidthAtBase = 0.8661f;
+constexpr std::array<Vec2, 3> kCornersAboutCircle{
+    {{0.5f - kHalfWidthAtBase, 0}, {0.5f, 1.5f}, {0.5f + kHalfWidthAtBase, 0}}};
+
+void addBillboard(Mesh& quads, const Billboard& billboard, const rendering::View& view, bool isRound) {
     const Vec2 stretch(dot(billboard.stretch, view.right), dot(billboard.stretch, view.up));
     Vec2 top = normalized(stretch);
     if (top == Vec2(0)) top = {-std::sin(radians(billboard.roll)), std::cos(radians(billboard.roll))};
@@ -18,7 +23,9 @@ void addBillboard(Mesh& quads, const Billboard& billboard, const rendering::View
         return Vertex{
             position, -view.forward, billboard.uv.origin + billboard.uv.size * Vec2(x, y), {}, billboard.color};
     };
-    quads.addQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
+    if (!isRound) return quads.addQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
+    const auto [low, peak, high] = kCornersAboutCircle;
+    quads.addTriangle(corner(low.x, low.y), corner(peak.x, peak.y), corner(high.x, high.y));
 }
 
 }  // namespace
@@ -38,7 +45,7 @@ void BillboardRenderer::submit(rendering::DrawList& list) {
     for (const Billboard& billboard : billboards) {
         const float span = length(billboard.size) + length(billboard.stretch);
         if (list.view().frames(Bounds::around(billboard.position, Vec3(span))))
-            addBillboard(quads_, billboard, list.view());
+            addBillboard(quads_, billboard, list.view(), showsRoundPictures);
     }
     list.add(list.itemFor(*this, quads_), sharedMaterials());
 }

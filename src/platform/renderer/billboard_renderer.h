@@ -19,10 +19,17 @@ struct Billboard {
     Vec3 stretch;
 };
 
+/// How far beyond the sides of a billboard's part of the texture a round picture must be clear: the triangle that
+/// shows it reaches this far out to the sides and beyond the top, as shares of that part.
+constexpr Vec2 kRoundPictureReach{0.37f, 0.5f};
+
 /// Draws its billboards in one call, with its material.
 class BillboardRenderer : public Renderer {
 public:
     std::vector<Billboard> billboards;
+    /// When what each billboard shows lies within the circle inside it, one triangle about that circle shows all of it,
+    /// in half the triangles of a rectangle. The texture must then be clear as far as kRoundPictureReach.
+    bool showsRoundPictures = false;
 
     Bounds bounds() const override;
 

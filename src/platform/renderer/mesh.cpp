@@ -28,6 +28,12 @@ void Mesh::addQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vert
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
+void Mesh::addTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+    const auto first = uint32_t(vertices.size());
+    vertices.insert(vertices.end(), {a, b, c});
+    indices.insert(indices.end(), {first, first + 1, first + 2});
+}
+
 Mesh::SubMesh Mesh::subMesh(int index) const {
     return subMeshes.empty() ? SubMesh{0, uint32_t(indices.size())} : subMeshes.at(index);
 }

@@ -45,6 +45,8 @@ public:
     void clear();
     /// Two triangles, from corners that run clockwise.
     void addQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+    /// From corners that run clockwise.
+    void addTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
 
     /// At least 1.
     int subMeshCount() const { return subMeshes.empty() ? 1 : int(subMeshes.size()); }

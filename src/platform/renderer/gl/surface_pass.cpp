@@ -17,6 +17,11 @@ constexpr float kDecalDepthBias = -8;
 constexpr float kSpotCore = 0.5f;
 /// Metres. A directional light is a point light this far away that does not fade.
 constexpr float kSkyDistance = 1e4f;
+/// A software driver draws only what has been flushed to it, on threads of its own. Flushing a scene after its 4th,
+/// 8th, 16th... call lets it draw the first calls while the rest are sent. Each flush costs it a pass over the screen.
+constexpr size_t kFirstFlush = 4;
+
+bool isFlushDue(size_t callsMade) { return callsMade >= kFirstFlush && std::has_single_bit(callsMade); }
 
 void setEnabled(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
@@ -137,7 +142,7 @@ void SurfacePass::drawCamera(const Camera& camera, const Texture& target, Camera
         const Color background = fog().enabled ? fog().color : camera.background;
         device_.clear(target, clearsColor ? std::optional(background) : std::nullopt, true);
     }
-    draw(list, target.size());
+    draw(list, target.size(), true);
 }
 
 void SurfacePass::prepareCamera(const Camera& camera, const Texture& target) {
@@ -157,13 +162,16 @@ void SurfacePass::drawOverlay(const FlatDrawing& drawing, const Texture& target)
     DrawList list{View(target.size())};
     list.addOverlay(drawing);
     device_.drawInto(target, false);
-    draw(list, target.size());
+    draw(list, target.size(), false);
 }
 
-void SurfacePass::draw(DrawList& list, Vec2 pixels) {
+void SurfacePass::draw(DrawList& list, Vec2 pixels, bool isScene) {
     batches_.build(list, pixels);
     if (!batches_.indices.empty()) device_.uploadBatches(batches_);
-    for (const DrawCall& call : batches_.calls) draw(list, call);
+    for (size_t made = 0; const DrawCall& call : batches_.calls) {
+        draw(list, call);
+        if (isScene && isFlushDue(++made)) glFlush();
+    }
 }
 
 void SurfacePass::draw(const DrawList& list, const DrawCall& call) {

@@ -16,7 +16,8 @@ public:
     void drawOverlay(const FlatDrawing& drawing, const Texture& target);
 
 private:
-    void draw(DrawList& list, Vec2 pixels);
+    /// A scene is flushed now and then as it goes, an overlay only at the end.
+    void draw(DrawList& list, Vec2 pixels, bool isScene);
     void draw(const DrawList& list, const DrawCall& call);
 
     Device& device_;
