@@ -31,6 +31,8 @@ constexpr int kDrawnFrames = 1500;
 /// The fill is measured between the frames, so that both see the machine in the same state.
 constexpr int kFramesPerFill = 6;
 constexpr int kIdleObjects = 10000;
+/// Other programs only ever add to a tour's time, so the fastest of a few is the one that tells.
+constexpr int kUndrawnTours = 3;
 constexpr double kFrameSeconds = 1.0 / 60;
 
 struct LevelChoice {
@@ -136,14 +138,20 @@ void measureDrawn(Figures& figures, const LevelChoice& level) {
     figures["peak_megabytes"] = peakMegabytes();
 }
 
+double fastestUndrawnFrameSeconds(const Tour& tour) {
+    double fastest = undrawnFrameSeconds(tour);
+    for (int again = 1; again < kUndrawnTours; ++again) fastest = std::min(fastest, undrawnFrameSeconds(tour));
+    return fastest;
+}
+
 void measureUndrawn(Figures& figures) {
     const Tour tour;
     // The first tour may knock things over and set off what happens only once.
     undrawnFrameSeconds(tour);
-    const double frame = undrawnFrameSeconds(tour);
+    const double frame = fastestUndrawnFrameSeconds(tour);
     figures["times_real_time"] = kFrameSeconds / frame;
     addIdleObjects();
-    figures["idle_growth"] = undrawnFrameSeconds(tour) / frame;
+    figures["idle_growth"] = fastestUndrawnFrameSeconds(tour) / frame;
 }
 
 Figures measure(const LevelChoice& level, const std::filesystem::path& dataFolder) {

@@ -10,7 +10,12 @@ public:
     /// Adds the collider or follows its bounds. `leaf` is its place in this tree.
     void place(ColliderState& collider, btDbvtNode*& leaf);
     void remove(btDbvtNode*& leaf);
+    /// Builds the tree afresh once it has grown by half, which an insertion at a time leaves badly shaped.
     void rebalanceIfGrown();
+    void rebalance();
+
+    /// How many boxes a search of `region` tests: a measure of how well the tree is shaped.
+    int boxesTestedBy(const Bounds& region) const;
 
     template <class Visit>
     void forEachIn(const Bounds& region, Visit&& visit) const {
