@@ -118,12 +118,13 @@ void measureDrawn(Figures& figures, const LevelChoice& level) {
     const Tour tour;
     const Fill fill;
     Timings frames, fills;
-    int mostCalls = 0, programsBuilt = 0;
+    int mostCalls = 0, programsBuilt = 0, texturesSent = 0;
     for (int frame = 0, count = drawnFrames(); frame < count; ++frame) {
         tour.placePlayer(float(frame) / float(count));
         frames.measure([&] { drawFrame(window); });
         mostCalls = std::max(mostCalls, window.drawCounts().calls);
         programsBuilt += window.drawCounts().programsBuilt;
+        texturesSent += window.drawCounts().texturesSent;
         if (frame % kFramesPerFill == 0) fills.measure([&] { fill.draw(); });
     }
     figures["rooms"] = tour.rooms();
@@ -135,6 +136,7 @@ void measureDrawn(Figures& figures, const LevelChoice& level) {
     figures["draw_calls"] = mostCalls;
     // Each stalls the frame that needs it. Loading is to have built them all.
     figures["programs_built_in_play"] = programsBuilt;
+    figures["textures_sent_in_play"] = texturesSent;
     figures["peak_megabytes"] = peakMegabytes();
 }
 

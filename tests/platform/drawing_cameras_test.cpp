@@ -113,7 +113,7 @@ TEST_F(Cameras, TheOverlayStaysSharpOverAViewThatIsDrawnSmaller) {
     EXPECT_THAT(frame.pixel(32, 1400), IsColor(kBackground));
 }
 
-TEST_F(Cameras, AScenesFirstFrameBuildsTheProgramsOfWhatIsHiddenAsleepOrUnlit) {
+TEST_F(Cameras, AScenesFirstFrameBuildsTheProgramsAndSendsTheTexturesOfWhatIsHiddenAsleepOrUnlit) {
     square({0, 0, 1}, 1, colors::red);
     const MaterialPtr holed = makeMaterial(colors::white, quarters());
     holed->blend = Material::Blend::Cutout;
@@ -121,6 +121,11 @@ TEST_F(Cameras, AScenesFirstFrameBuildsTheProgramsOfWhatIsHiddenAsleepOrUnlit) {
     square({0, 0, -1}, 1, holed);
     MeshRenderer& asleep = square({0, 0, 0.5f}, 0.5f, makeMaterial(colors::white));
     asleep.object().setActive(false);
+    // They are drawn alike, so preparing draws only one of the two.
+    std::vector<Object*> pictures;
+    for (float x : {-0.6f, 0.6f})
+        pictures.push_back(&square({x, 0, 0.5f}, 0.2f, makeMaterial(colors::white, quarters())).object());
+    for (Object* picture : pictures) picture->setActive(false);
     Light& lamp = createObject("Lamp", {0, 0, 0.3f}).add<Light>();
     lamp.color = colors::green;
     lamp.enabled = false;
@@ -129,8 +134,11 @@ TEST_F(Cameras, AScenesFirstFrameBuildsTheProgramsOfWhatIsHiddenAsleepOrUnlit) {
     EXPECT_EQ(first.calls, 1) << "the preparation is not counted";
 
     asleep.object().setActive(true);
+    for (Object* picture : pictures) picture->setActive(true);
     lamp.enabled = true;
-    EXPECT_EQ(counts().programsBuilt, 0);
+    const DrawCounts awake = counts();
+    EXPECT_EQ(awake.programsBuilt, 0);
+    EXPECT_EQ(awake.texturesSent, 0);
     EXPECT_GT(middle().g, 0.5f);
     camera.object().setAngles({0, 180, 0});
     const DrawCounts behind = counts();

@@ -93,6 +93,7 @@ public:
     void addFlat(DrawItem item, const FlatDrawing& drawing, FlatLook look);
 
     std::vector<DrawItem>& items() { return items_; }
+    const std::vector<DrawItem>& items() const { return items_; }
     const std::vector<PlacedLight>& lights() const { return lights_; }
 
 private:

@@ -112,6 +112,7 @@ Device::TextureCopy& Device::copyOf(const Texture& texture) {
     TextureCopy& copy = textures_.of(texture, [&](TextureCopy& stale) {
         glBindTexture(GL_TEXTURE_2D, stale.texture.name());
         uploadPixels(texture);
+        if (!texture.isTarget()) ++counts.texturesSent;
     });
     glBindTexture(GL_TEXTURE_2D, copy.texture.name());
     return copy;

@@ -148,7 +148,8 @@ void SurfacePass::drawCamera(const Camera& camera, const Texture& target, Camera
 void SurfacePass::prepareCamera(const Camera& camera, const Texture& target) {
     DrawList list{View(camera)};
     list.addEverything();
-    // Only what tells the device how to draw matters. Textures that are left out are sent when first drawn.
+    sendTextures(list);
+    // Only what tells the device how to draw matters.
     std::set<decltype(preparationOf(list.items()[0]))> prepared;
     std::erase_if(list.items(), [&](const DrawItem& item) { return !prepared.insert(preparationOf(item)).second; });
     batches_.buildSamples(list.items());
@@ -156,6 +157,16 @@ void SurfacePass::prepareCamera(const Camera& camera, const Texture& target) {
     glViewport(0, 0, 1, 1);
     if (!batches_.indices.empty()) device_.uploadBatches(batches_);
     for (const DrawCall& call : batches_.calls) draw(list, call);
+}
+
+void SurfacePass::sendTextures(const DrawList& list) {
+    for (const DrawItem& item : list.items()) {
+        // Binding is what sends a texture to the device the first time.
+        if (const Program* program = programs_.use(recipeFor(item))) {
+            program->setProperties(device_, *item.material, item.overrides);
+        }
+        if (item.lightMap) device_.bindTexture(kCallersUnit, item.lightMap);
+    }
 }
 
 void SurfacePass::drawOverlay(const FlatDrawing& drawing, const Texture& target) {

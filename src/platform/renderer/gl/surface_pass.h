@@ -16,6 +16,8 @@ public:
     void drawOverlay(const FlatDrawing& drawing, const Texture& target);
 
 private:
+    /// Sends all the textures that the list may draw, so that no frame of play waits for one.
+    void sendTextures(const DrawList& list);
     /// A scene is flushed now and then as it goes, an overlay only at the end.
     void draw(DrawList& list, Vec2 pixels, bool isScene);
     void draw(const DrawList& list, const DrawCall& call);
