@@ -73,6 +73,9 @@ TEST_F(GameMenu, NotePagesTurnStopAtTheEndsAndAreRemembered) {
     EXPECT_FALSE(menu().previousPageButton->get<TarnMenuButton>()->interactable);
     for (int turn = 0; turn < 3; ++turn) hands::press(PadButton::RightTrigger);
     EXPECT_EQ(menu().pageText->text, "Page 3/3");
+    // The last page shows only the note that it holds.
+    EXPECT_TRUE(menu().noteSlots[0]->object().isActive());
+    EXPECT_FALSE(menu().noteSlots[1]->object().isActive());
     hands::click(menu().noteSlots[1]->object());
     EXPECT_EQ(menu().noteContentsPanel->noteBody->text, "");
 

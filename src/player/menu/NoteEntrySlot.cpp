@@ -33,12 +33,15 @@ void NoteEntrySlot::setNoteData(int index, const std::string& noteTitle) {
     currentNoteIndex = index;
     title()->text = noteTitle;
     title()->enabled = true;
+    object().setActive(true);
 }
 
 void NoteEntrySlot::clearNoteData() {
     currentNoteIndex = kNoNote;
     title()->text.clear();
     title()->enabled = false;
+    // An empty line would only look like a note that failed to show.
+    object().setActive(false);
 }
 
 void NoteEntrySlot::ForceActivateSlot() {

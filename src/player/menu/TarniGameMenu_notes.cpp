@@ -78,7 +78,7 @@ void TarniGameMenu::restoreSelectedNoteSlot() {
         return;
     }
     noteContentsPanel->clearNoteContents();
-    if (noteSlots.empty()) return;
+    if (noteSlots.empty() || !noteSlots.front()->holdsNote()) return;
     setFocus(noteSlots.front());
     noteSlots.front()->ForceHighlight();
 }
