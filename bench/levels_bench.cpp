@@ -32,7 +32,7 @@ constexpr int kDrawnFrames = 1500;
 constexpr int kFramesPerFill = 6;
 constexpr int kIdleObjects = 10000;
 /// Other programs only ever add to a tour's time, so the fastest of a few is the one that tells.
-constexpr int kUndrawnTours = 3;
+constexpr int kUndrawnTours = 4;
 constexpr double kFrameSeconds = 1.0 / 60;
 
 struct LevelChoice {
@@ -89,15 +89,23 @@ double undrawnFrameSeconds(const Tour& tour) {
 
 /// Things that lie about far below the level: drawn when seen, solid when touched, and with a component that does
 /// nothing.
-void addIdleObjects() {
+Refs<Object> addIdleObjects() {
     class Idle : public Component {};
+    Refs<Object> idle;
     for (int i = 0; i < kIdleObjects; ++i) {
         Object& object = createObject("Idle", Vec3(i % 100, -500, i / 100) * 2.0f);
         object.add<MeshRenderer>();
         object.add<BoxCollider>();
         object.add<Idle>();
+        idle.push_back(object);
     }
     // Long enough for a physics step, which takes the new colliders in.
+    world().step(2 * kPhysicsStepSeconds);
+    return idle;
+}
+
+void removeIdleObjects(const Refs<Object>& idle) {
+    for (const Ref<Object>& object : idle) destroy(object);
     world().step(2 * kPhysicsStepSeconds);
 }
 
@@ -140,20 +148,21 @@ void measureDrawn(Figures& figures, const LevelChoice& level) {
     figures["peak_megabytes"] = peakMegabytes();
 }
 
-double fastestUndrawnFrameSeconds(const Tour& tour) {
-    double fastest = undrawnFrameSeconds(tour);
-    for (int again = 1; again < kUndrawnTours; ++again) fastest = std::min(fastest, undrawnFrameSeconds(tour));
-    return fastest;
-}
-
+/// The tours with and without the idle objects take turns, so that both meet the machine and the level alike: the
+/// level's own goings-on and other programs change a tour's time by a fifth from one tour to the next.
 void measureUndrawn(Figures& figures) {
     const Tour tour;
     // The first tour may knock things over and set off what happens only once.
     undrawnFrameSeconds(tour);
-    const double frame = fastestUndrawnFrameSeconds(tour);
-    figures["times_real_time"] = kFrameSeconds / frame;
-    addIdleObjects();
-    figures["idle_growth"] = fastestUndrawnFrameSeconds(tour) / frame;
+    double without = std::numeric_limits<double>::max(), with = without;
+    for (int round = 0; round < kUndrawnTours; ++round) {
+        without = std::min(without, undrawnFrameSeconds(tour));
+        const Refs<Object> idle = addIdleObjects();
+        with = std::min(with, undrawnFrameSeconds(tour));
+        removeIdleObjects(idle);
+    }
+    figures["times_real_time"] = kFrameSeconds / without;
+    figures["idle_growth"] = with / without;
 }
 
 Figures measure(const LevelChoice& level, const std::filesystem::path& dataFolder) {
