@@ -89,8 +89,14 @@ TEST_F(ColliderTreeTest, FindsWhatItHoldsThroughRebalancingMovingAndRemoving) {
     EXPECT_TRUE(foundIn(grown(kRooms, 1000)).empty());
 }
 
-TEST_F(ColliderTreeTest, AFarOffCrowdAddsLittleToASearchAmongTheRooms) {
+TEST_F(ColliderTreeTest, ASearchAmongTheRoomsTestsFewBoxesEvenWithAFarOffCrowd) {
     for (int i = 0; i < 1000; ++i) add(boxIn(kRooms));
+    // Floors and ceilings, whose boxes are large.
+    for (float x = -40; x < 40; x += 10) {
+        for (float z = -40; z < 40; z += 10) {
+            for (float y : {0.0f, 3.0f}) add({{x, y, z}, {x + 10, y + 0.2f, z + 10}});
+        }
+    }
     tree.rebalance();
     std::vector<Bounds> searches;
     for (int i = 0; i < 200; ++i) searches.push_back(grown(boxIn(kRooms), 1));
@@ -100,6 +106,8 @@ TEST_F(ColliderTreeTest, AFarOffCrowdAddsLittleToASearchAmongTheRooms) {
         return tested;
     };
     const int alone = testedAmongTheRooms();
+    // Split by surface, the tree has each search here test about 36 boxes; split evenly by count, about 58.
+    EXPECT_LT(alone, 45 * int(searches.size()));
 
     for (int i = 0; i < 10000; ++i) add(boxIn(kFarBelow));
     tree.rebalanceIfGrown();

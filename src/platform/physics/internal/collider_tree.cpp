@@ -146,8 +146,9 @@ void ColliderTree::rebalanceIfGrown() {
 }
 
 void ColliderTree::rebalance() {
-    // Bullet's own balancing splits each branch where it is even by count, which mixes a far-off crowd into the
-    // branches of everything else; its incremental balancing orders nodes by address, so runs would not repeat.
+    // Bullet's own balancing splits each branch where it is even by count, which leaves large boxes overlapping in
+    // every branch: a search among rooms then tests about half as many boxes again. Its incremental balancing orders
+    // nodes by address, so runs would not repeat.
     std::vector<btDbvtNode*> leaves;
     leaves.reserve(size_t(tree_.m_leaves));
     takeLeaves(tree_.m_root, leaves);

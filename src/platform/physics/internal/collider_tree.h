@@ -10,7 +10,7 @@ public:
     /// Adds the collider or follows its bounds. `leaf` is its place in this tree.
     void place(ColliderState& collider, btDbvtNode*& leaf);
     void remove(btDbvtNode*& leaf);
-    /// Builds the tree afresh once it has grown by half, which an insertion at a time leaves badly shaped.
+    /// Builds the tree afresh once it has grown by half, since adding one box at a time leaves it badly shaped.
     void rebalanceIfGrown();
     void rebalance();
 
