@@ -55,6 +55,9 @@ public:
     bool playOnEnable = true;
     /// Whether its particles are drawn.
     bool visible = true;
+    /// How far a particle may fly from where it started before it stops there, as against a wall in its way. Each
+    /// keeps the reach of the moment it was born.
+    float reach = kInfinity;
 
     /// Starts emitting from time 0, unless it is emitting already.
     void play();
@@ -93,6 +96,7 @@ private:
         Pose origin;
         uint32_t seed;
         float lifetime;
+        float reach;
     };
 
     void onWake() override;

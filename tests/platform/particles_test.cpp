@@ -37,5 +37,23 @@ TEST_F(ParticlesTest, ABurstFliesFromWhereItWasBornAndEndsWithoutUsingTheWorldsC
     EXPECT_EQ(chance().next(), untouched.next());
 }
 
+TEST_F(ParticlesTest, AParticleStopsWhereItsReachEndedWhenItWasBorn) {
+    Object& nozzle = createObject("Nozzle");
+    auto& jet = nozzle.add<ParticleEmitter>(ParticleStyle{.rate = 20, .lifetime = 2, .speed = 10, .streak = 0.1f});
+    jet.reach = 1.5f;
+    stepSeconds(0.5f);
+    jet.reach = 4;
+    stepSeconds(1);
+    const auto sprites = jet.sprites();
+    ASSERT_GT(sprites.size(), 20u);
+    // Those born before the wall moved away are still against it; the rest fly on to the new one.
+    const auto& first = sprites.front();
+    EXPECT_THAT(first.position, IsNear(Vec3(0, 0, 1.5f), 0.01f));
+    EXPECT_EQ(first.streak, Vec3(0));
+    EXPECT_THAT(sprites.back().position.z, testing::Lt(1.5f));
+    for (const auto& sprite : sprites) EXPECT_LE(sprite.position.z, 4.001f);
+    EXPECT_TRUE(std::ranges::any_of(sprites, [](const auto& sprite) { return sprite.position.z > 3.9f; }));
+}
+
 }  // namespace
 }  // namespace vant

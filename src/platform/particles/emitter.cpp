@@ -109,7 +109,8 @@ void ParticleEmitter::emitOver(float seconds) {
 }
 
 void ParticleEmitter::emit(float age, Vec3 place) {
-    particles_.push_back({clock_ - age, {place, object().rotation()}, random_.next(), pick(random_, style.lifetime)});
+    particles_.push_back(
+        {clock_ - age, {place, object().rotation()}, random_.next(), pick(random_, style.lifetime), reach});
 }
 
 ParticleEmitter::Sprite ParticleEmitter::spriteOf(const Particle& particle) const {
@@ -128,9 +129,14 @@ ParticleEmitter::Sprite ParticleEmitter::spriteOf(const Particle& particle) cons
     const Vec3 phase = random.direction() * kPi;
     const Vec3 sway = (glm::sin(phase + age * Vec3(2.1f, 1.3f, 1.7f)) - glm::sin(phase)) * (style.flutter / 2);
 
+    Vec3 flown = launch * flight.coasted + pull * flight.pulled;
+    const float way = length(flown);
+    const bool stopped = way > particle.reach;
+    if (stopped) flown *= particle.reach / way;
+
     Sprite sprite;
-    sprite.position = start + launch * flight.coasted + pull * flight.pulled + sway;
-    sprite.streak = (launch * std::exp(-style.drag * age) + pull * flight.coasted) * style.streak;
+    sprite.position = start + flown + sway;
+    sprite.streak = stopped ? Vec3(0) : (launch * std::exp(-style.drag * age) + pull * flight.coasted) * style.streak;
     sprite.size = pick(random, style.size) * lerp(1.0f, style.growth, share);
     sprite.angle = 360 * random.unit();
     sprite.angle += random.between(-style.spin, style.spin) * age;

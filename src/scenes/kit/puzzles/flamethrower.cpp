@@ -3,6 +3,8 @@
 #include "common/layers.h"
 #include "flow/game/GameGestor.h"
 #include "platform/materials.h"
+#include "platform/particles.h"
+#include "platform/physics/queries.h"
 #include "player/camera/CamController.h"
 #include "player/interaction/InteractionManagerScript.h"
 #include "scenes/kit/effects/effects.h"
@@ -17,7 +19,11 @@ namespace {
 using namespace style;
 
 /// Where the muzzle is, from the camera, while he holds it.
-constexpr Vec3 kMuzzleInView{0.25f, -0.26f, 1.08f};
+constexpr Vec3 kMuzzleInView{0.19f, -0.26f, 1.08f};
+/// The share of the way to a wall before the muzzle at which the flame then starts.
+constexpr float kShortOfWall = 0.85f;
+/// Where the flame stops before a wall, so that the wall's bumps and the flame's growing puffs do not cut into it.
+constexpr float kClearOfWall = 0.4f;
 constexpr Color kFlameLight = Color::hex(0xff9038);
 
 /// Lets the weapon work only while the player holds it and is free to act, and shows its heat.
@@ -27,9 +33,11 @@ public:
     Ref<Object> pickup;
     Ref<InteractionManagerScript> hands;
     Ref<Picture> gauge;
+    Ref<ParticleEmitter> jet;
 
 private:
     void onLateFrame() override {
+        if (jet->object().isActive()) aimFlame();
         if (weapon->isGameOver) {
             // The flame that ends the game burns on until the ending puts it out.
             weapon->enabled = weapon->isInUse;
@@ -39,6 +47,19 @@ private:
             weapon->enabled = isReady() || weapon->IsOverheated();
         }
         showHeat();
+    }
+
+    /// Starts the flame short of a wall that stands before the muzzle, on the same line of sight, and stops it at the
+    /// first wall in its way: a flame that went on through would hide behind it, just where it is aimed.
+    void aimFlame() {
+        Object& flame = jet->object();
+        const Object& view = *flame.parent();
+        const auto wall =
+            castLine(view.position(), view.pointToWorld(kMuzzleInView), kDefaultRayLayers, Triggers::Ignore);
+        flame.setLocalPosition(wall ? kMuzzleInView * (kShortOfWall * wall->distance / length(kMuzzleInView))
+                                    : kMuzzleInView);
+        const auto hit = castRay({flame.position(), flame.forward()}, kInfinity, kDefaultRayLayers, Triggers::Ignore);
+        jet->reach = hit ? std::max(hit->distance - kClearOfWall, 0.0f) : kInfinity;
     }
 
     bool isReady() const {
@@ -129,7 +150,7 @@ Lanzallamas& addFlamethrower(const LevelStage& stage, const Placement& at) {
     auto& pickup = addPickup("Flamethrower", at, {.name = "Flame/name", .model = &model, .throwSpeed = 2.5f});
     pickup.impactSounds = {"ImpactMetal"};
     pickup.pickupRotationOffset = {-2, -5, 0};
-    pickup.pickupPositionOffset = {0.14f, -0.27f, 0.02f};
+    pickup.pickupPositionOffset = {0.08f, -0.27f, 0.02f};
     pickup.OnPickupEvent.add(stage.game, &GameGestor::SacaTexto, "Flame/found");
 
     Object& view = stage.player.camera->object();
@@ -154,6 +175,7 @@ Lanzallamas& addFlamethrower(const LevelStage& stage, const Placement& at) {
     grip.pickup = pickup.object();
     grip.hands = stage.player.interaction;
     grip.gauge = addGauge();
+    grip.jet = weapon.llamas->get<ParticleEmitter>();
     return weapon;
 }
 
