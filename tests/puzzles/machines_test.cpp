@@ -9,6 +9,7 @@
 #include "puzzles/machines/ControlTelePort.h"
 #include "puzzles/machines/GestorArma.h"
 #include "puzzles/machines/GestorBomba.h"
+#include "puzzles/machines/TiltMaterial.h"
 #include "puzzles/props/GestorTimming.h"
 #include "puzzles/puzzle_test.h"
 #include "scenes/kit/stage/cutscenes.h"
@@ -55,6 +56,43 @@ TEST_P(PuzzleOnEachDevice, TheWeaponIsMadeFromThreePartsAndReloadedWithAFreshBat
     EXPECT_TRUE(showsHint("msgReload"));
     EXPECT_TRUE(stage.player.gun->tengoBalas);
     EXPECT_EQ(countOf(BATTERY), 0);
+}
+
+TEST_F(PuzzleTest, WithoutABatteryTheHatchRefusesButThreePartsStillMakeTheWeapon) {
+    Ref<GestorArma> machine;
+    begin([&] { machine = addWeaponMachine(byWall(0, 0, 0.5f), *stage.player.gun); });
+    face({0, 1.3f, kWallZ});
+    const auto refusals = [] { return audio::timesPlayed("MachineRefuse"); };
+    const int before = refusals();
+
+    machine->UnirArma();
+    EXPECT_EQ(refusals(), before + 1);
+    EXPECT_TRUE(showsHint("msgArmaLess"));
+    machine->DetenerMotor();
+    EXPECT_TRUE(showsHint("msgArmaLess"));
+
+    use("WeaponHatch");
+    EXPECT_TRUE(machine->abierta);
+    EXPECT_EQ(refusals(), before + 2);
+    EXPECT_EQ(audio::timesPlayed("Hatch"), 1);
+    stepSeconds(1);
+    machine->AbrirPuerta();
+    EXPECT_EQ(refusals(), before + 4);
+    EXPECT_TRUE(showsHint("msgArmaLess"));
+    EXPECT_EQ(audio::timesPlayed("Hatch"), 1);
+
+    give(PARTEARMA, 3);
+    for (const char* slot : {"WeaponSlot1", "WeaponSlot2", "WeaponSlot3"}) use(slot);
+    use("WeaponMake");
+    stepSeconds(5.2f);
+    EXPECT_TRUE(machine->armaCompleta->isActive());
+    EXPECT_FALSE(machine->faltanPiezas);
+    const TiltMaterial& light = *machine->noBatery;
+    const auto shows = [&](const MaterialPtr& material) { return light.miMesh->sharedMaterial() == material; };
+    EXPECT_TRUE(stepUntil([&] { return shows(light.dark); }, 1.1f));
+    EXPECT_TRUE(stepUntil([&] { return shows(light.normal); }, 1.1f));
+    EXPECT_TRUE(machine->btnBateria->enabled);
+    EXPECT_FALSE(machine->btnReload->enabled);
 }
 
 TEST_F(PuzzleTest, AWeaponEarnedInAnEarlierGameLiesReady) {
