@@ -67,6 +67,18 @@ TEST_F(Widgets, TheStartMenuHidesItsQuestionLightsOneButtonAtATimeAndQuitsOnEsca
     EXPECT_TRUE(world().isQuitRequested());
 }
 
+TEST_F(Widgets, AButtonWithoutItsPictureSaysSoAndStillClicks) {
+    auto& button = addPage(createObject("Menu"), "Screen").addChild("Bare").add<TarnMenuButton>();
+    expectError("KELTarnMenuButton:: Missing Image child component");
+    int clicks = 0;
+    button.OnClickEvent.add([&clicks] { ++clicks; });
+    button.executeClick();
+    EXPECT_EQ(clicks, 0) << "not lit yet";
+    button.ForceHighlight();
+    button.executeClick();
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Widgets, AnItemShowsItsCountOnlyIfItStacksAndLeavesNothingWhenCleared) {
     Ref<InventoryItemSlot> slot;
     Ref<InventoryItemInfoPanel> details;

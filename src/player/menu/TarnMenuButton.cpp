@@ -6,7 +6,9 @@ namespace vant {
 
 void TarnMenuButton::onWake() {
     myImage = object().get<Picture>();
-    if (!myImage) logError("KELMenuButton:: Missing Image child component. Did you remove this from a menu button?");
+    if (!myImage) {
+        logError("KELTarnMenuButton:: Missing Image child component. Did you remove this from a menu button?");
+    }
     if (playSounds) {
         myAudio = object().getOrAdd<AudioSource>();
         myAudio->loop = myAudio->playOnWake = false;
