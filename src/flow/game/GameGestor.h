@@ -15,7 +15,6 @@ class CamController;
 class Canvas;
 class ControlTelePort;
 class Disparando;
-class GesTimeLine;
 class GestorCutScn;
 class GestorLaberinto;
 class GestorPistas;
@@ -26,6 +25,11 @@ class Picture;
 class QuitaLightBeam;
 class TarnInteraccionActivar;
 class UIEffects;
+
+namespace tarnholt {
+class GesTimeLine;
+}  // namespace tarnholt
+using tarnholt::GesTimeLine;
 
 /// The manager of a level: it counts days and lives, owns the hint line, takes control from the player and gives it
 /// back, and runs the deaths, endings and scripted moments.
