@@ -118,7 +118,7 @@ public:
     Refs<BoxCollider> deactBoxChapter1;
     Refs<TarnInteraccionActivar> doorsOpen;
 
-    Event<> playerFreed;        ///< At the end of SiMiraSiMueve.
+    Event<> playerFreed;        ///< When SiMiraSiMueve or an end of cutscene mode gives the joystick back.
     Event<> controlReturned;    ///< At the end of SecuenVivo.
     Event<> cutsceneModeLeft;   ///< At the end of either ComunFin.
     Event<> christmasFinished;  ///< At the end of FinChristmas.
@@ -338,8 +338,10 @@ private:
 
     void applyFogRule();
     void allowItemIcons();
-    void restoreHudAndControl();
+    /// What every end of cutscene mode begins with, up to interaction; a null hint leaves the hint line alone.
+    void restoreHudAndControl(const std::string* hint);
     void closeCinema();
+    void freeJoystickAndCamera();
 
     void beginNextDay();
     void showEndButtons();
