@@ -63,7 +63,8 @@ TEST_P(ChristmasScreens, SoCanThePresentsAndTheFlamethrower) {
     look("presents-advice");
     collect("Present", 1);
     waitUntil(
-        "the count", [] { return bool(hands::findShownText(fmt::format("{}: 1/4", translate("Collected")))); }, 2);
+        "the count",
+        [] { return bool(hands::findShownText(fmt::format(fmt::runtime(translate("Collected: {}/{}")), 1, 4))); }, 2);
     // It is written over whatever the line showed, and goes when that would have.
     expectScreenReadable();
     snapshot("present-count");

@@ -30,6 +30,8 @@ constexpr int Intro = 14;
 constexpr int Win = 15;
 }  // namespace cutsceneCodes
 
+namespace tarnholt {
+
 /// Plays the level's cutscenes and does what follows each. It sits on the player's camera.
 class GesTimeLine : public Component {
 public:
@@ -149,5 +151,9 @@ private:
     Routine Contadoer();
     Routine failEscape();
 };
+
+}  // namespace tarnholt
+
+using tarnholt::GesTimeLine;
 
 }  // namespace vant

@@ -22,7 +22,7 @@
 #include "player/ui/UIEffects.h"
 #include "puzzles/hive/PuzzSimon.h"
 
-namespace vant {
+namespace vant::tarnholt {
 
 namespace {
 
@@ -247,4 +247,4 @@ void GesTimeLine::RollBacl() {
     music::triggerClip("GameOver");
 }
 
-}  // namespace vant
+}  // namespace vant::tarnholt

@@ -15,7 +15,7 @@
 #include "player/movement/ControlPlayer.h"
 #include "player/ui/UIEffects.h"
 
-namespace vant {
+namespace vant::tarnholt {
 
 namespace {
 
@@ -202,4 +202,4 @@ void GesTimeLine::PlayVarnotencia() { cineVarnotencia->play(); }
 
 void GesTimeLine::PlayVarnoChunga() { finVarnoEarli->play(); }
 
-}  // namespace vant
+}  // namespace vant::tarnholt

@@ -15,7 +15,6 @@ class CamController;
 class Canvas;
 class ControlTelePort;
 class Disparando;
-class GesTimeLine;
 class GestorCutScn;
 class GestorLaberinto;
 class GestorPistas;
@@ -26,6 +25,11 @@ class Picture;
 class QuitaLightBeam;
 class TarnInteraccionActivar;
 class UIEffects;
+
+namespace tarnholt {
+class GesTimeLine;
+}  // namespace tarnholt
+using tarnholt::GesTimeLine;
 
 /// The manager of a level: it counts days and lives, owns the hint line, takes control from the player and gives it
 /// back, and runs the deaths, endings and scripted moments.
@@ -114,7 +118,7 @@ public:
     Refs<BoxCollider> deactBoxChapter1;
     Refs<TarnInteraccionActivar> doorsOpen;
 
-    Event<> playerFreed;        ///< At the end of SiMiraSiMueve.
+    Event<> playerFreed;        ///< When SiMiraSiMueve or an end of cutscene mode gives the joystick back.
     Event<> controlReturned;    ///< At the end of SecuenVivo.
     Event<> cutsceneModeLeft;   ///< At the end of either ComunFin.
     Event<> christmasFinished;  ///< At the end of FinChristmas.
@@ -334,8 +338,10 @@ private:
 
     void applyFogRule();
     void allowItemIcons();
-    void restoreHudAndControl();
+    /// What every end of cutscene mode begins with, up to interaction; a null hint leaves the hint line alone.
+    void restoreHudAndControl(const std::string* hint);
     void closeCinema();
+    void freeJoystickAndCamera();
 
     void beginNextDay();
     void showEndButtons();

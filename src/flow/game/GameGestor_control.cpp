@@ -86,16 +86,17 @@ void GameGestor::ComunCine() {
 
 void GameGestor::ComunFin(const std::string& msg) {
     allowItemIcons();
-    SacaTexto(msg);
-    restoreHudAndControl();
+    restoreHudAndControl(&msg);
     closeCinema();
+    freeJoystickAndCamera();
     TarniPlayer::Instance->object().setLayer(layers::Player);
     cutsceneModeLeft();
 }
 
 void GameGestor::ComunFin() {
-    restoreHudAndControl();
+    restoreHudAndControl(nullptr);
     closeCinema();
+    freeJoystickAndCamera();
     SoundManager::Instance->PlayJugando(true);
     SoundManager::Instance->PlayGameplayMusic();
     cutsceneModeLeft();
@@ -103,24 +104,33 @@ void GameGestor::ComunFin() {
 
 void GameGestor::ComunFinRobot(const std::string& msh) {
     allowItemIcons();
-    SacaTexto(msh);
-    restoreHudAndControl();
+    restoreHudAndControl(&msh);
+    logInfo("CErrando cine");
+    freeJoystickAndCamera();
 }
 
-void GameGestor::restoreHudAndControl() {
+void GameGestor::restoreHudAndControl(const std::string* hint) {
     enCinematica = false;
     pickupCamera->enabled = true;
+    if (hint) SacaTexto(*hint);
     StartLive->DoCustomFade(1, 0, 1);
+    MenuBotonesAct(true);
     CanvasMenu->enabled = true;
     MostrarBotonesInterfaz(true);
-    SiMiraSiMueve();
-    logInfo("CErrando cine");
-    CameraMovie->BrainCam(false);
+    ctrlDisparando->CheckButton();
+    InteractionManagerScript::Instance->EndCutscene();
 }
 
 void GameGestor::closeCinema() {
     cinemaBackground().DoFadeOut();
+    logInfo("CErrando cine");
     GestorIA::Instance->Resumelos();
+}
+
+void GameGestor::freeJoystickAndCamera() {
+    miJoysti->setActive(true);
+    playerFreed();
+    CameraMovie->BrainCam(false);
 }
 
 UIEffects& GameGestor::cinemaBackground() const { return *mGesPistas->CinemaFondo; }

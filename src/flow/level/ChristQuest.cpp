@@ -12,7 +12,7 @@ constexpr int kPresents = 4;
 }  // namespace
 
 void ChristQuest::PickRegalo() {
-    GameGestor::Instance->writeHint(fmt::format("{}: {}/{}", translate("Collected"), ++regalo, kPresents));
+    GameGestor::Instance->writeHint(fmt::format(fmt::runtime(translate("Collected: {}/{}")), ++regalo, kPresents));
     if (regalo >= kPresents) GameGestor::Instance->FinChristmas();
 }
 

@@ -8,10 +8,14 @@ namespace vant {
 class Animator;
 class BoxCollider;
 class DefaultHUD;
-class GesTimeLine;
 class InteractableInventoryItemScript;
 class Picture;
 class TarnInteraccionActivar;
+
+namespace tarnholt {
+class GesTimeLine;
+}  // namespace tarnholt
+using tarnholt::GesTimeLine;
 
 /// Rebuilds the Office for the mission chosen in the menu, and works the photo camera of both missions.
 class GestorMision : public Component {

@@ -7,12 +7,16 @@
 namespace vant {
 
 class ControlPanel;
-class GesTimeLine;
 class RotateCamera;
 class SceneLoader;
 class TarnEventTrigger;
 class Text3D;
 class TiraCajas;
+
+namespace tarnholt {
+class GesTimeLine;
+}  // namespace tarnholt
+using tarnholt::GesTimeLine;
 
 /// The Hive's three power cables, its camera alarm, its pass cards, and the machine that ends the level.
 class GestorCables : public Component {

@@ -10,12 +10,16 @@ namespace vant {
 class Animator;
 class BoxCollider;
 class CharacterController;
-class GesTimeLine;
 class GestorMiniGame;
 class Label;
 class Picture;
 class TarnInteraccionActivar;
 class Text3D;
+
+namespace tarnholt {
+class GesTimeLine;
+}  // namespace tarnholt
+using tarnholt::GesTimeLine;
 
 /// The door with a six-digit code, and the three floor locks that the robot vacuum opens to reveal it.
 class PuzzRoomBa : public Component {

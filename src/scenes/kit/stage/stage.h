@@ -24,7 +24,6 @@ namespace vant {
 class AdsGestion;
 class ChristmasGestor;
 class GameGestor;
-class GesTimeLine;
 class GestorFrases;
 class GestorIA;
 class GestorMision;
@@ -32,6 +31,11 @@ class GestorPuzzle;
 class GestorReward;
 class ManagerHud;
 class Projectionist;
+
+namespace tarnholt {
+class GesTimeLine;
+}  // namespace tarnholt
+using tarnholt::GesTimeLine;
 
 /// The order of the screen's layers, from the back. The controls are 0, the HUD is 1 and the in-game menu is 300.
 namespace screenOrder {
