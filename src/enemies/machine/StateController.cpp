@@ -188,7 +188,12 @@ void StateController::CheckPoint1() {
 
 void StateController::FinPoseMuevete() {
     aiActive = true;
+    agent->enabled = true;
+    agent->speed = enemyStats.walkSpeed;
+    agent->stopped = false;
     TransitionToState(StPatrol);
+    animCtrl->Andar();
+    detenido = false;
 }
 
 void StateController::UpdateList(Refs<Object> nuevos) { wayPointList = std::move(nuevos); }
