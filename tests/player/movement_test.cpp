@@ -5,6 +5,7 @@
 #include "player/core/Salud.h"
 #include "player/core/TarnCore.h"
 #include "player/core/TarniPlayer.h"
+#include "player/interaction/InteractableSpiralScript.h"
 #include "player_test.h"
 
 namespace vant {
@@ -195,6 +196,20 @@ TEST_F(Movement, HypnosisNarrowsTheViewAndSlowsHimUntilItEnds) {
     EXPECT_EQ(kit.movement->m_WalkSpeedStanding, 4);
     EXPECT_EQ(game->diaEmpezado->text, "");
     EXPECT_FALSE(audio::isPlaying("Heartbeat"));
+}
+
+TEST_F(Movement, ASpiralHypnotisesAtAGlanceOnlyOutsideTheLevelsChapter) {
+    auto& spiral = addBlock(kAhead, Vec3(0.4f)).add<InteractableSpiralScript>();
+    for (const int chapter : {2, 0}) {
+        SCOPED_TRACE(chapter);
+        game->nCapitulo = chapter;
+        aimAt(spiral);
+        stepSeconds(2);
+        EXPECT_EQ(kit.view->fieldOfView < 35, chapter != 2);
+        aimAt(Vec3(0, 1.5f, -10));
+        stepSeconds(2);
+        EXPECT_NEAR(kit.view->fieldOfView, CamController::kNormalFieldOfView, 0.1f);
+    }
 }
 
 TEST_F(Movement, TheSprayWorksAgainAfterACatchCutItShort) {
