@@ -12,8 +12,10 @@
 #include "platform/localization.h"
 #include "platform/navigation.h"
 #include "platform/preferences.h"
+#include "platform/scheduler.h"
 #include "player/inventory/TarnAttachedNote.h"
 #include "puzzles/hive/GestorCables.h"
+#include "puzzles/hive/PuzzleAracnido.h"
 #include "support/world_test.h"
 
 namespace vant {
@@ -89,12 +91,34 @@ TEST_F(HiveScene, OnlyOnePairOfRoutesBringsTheSpidersTogether) {
     EXPECT_TRUE(doMeet(1, 2));
 }
 
-TEST_F(HiveScene, WithoutSpidersTheirPassLiesInThePen) {
+TEST_F(HiveScene, TheSpiderPanelStopsTimeAndClosedUntouchedSendsBothSpidersOnTheirFirstRoutes) {
+    wire(buildHive);
+    stepSeconds(3);
+    GestorGuardias& guards = *findComponent<GestorGuardias>();
+    PuzzleAracnido& panel = *findComponent<PuzzleAracnido>();
+    guards.Spider1(1);
+    guards.Spider2(2);
+    panel.AbrirPanel();
+    EXPECT_EQ(timeScale(), 0);
+    panel.CerraPanel();
+    EXPECT_EQ(timeScale(), 1);
+    EXPECT_EQ(guards.arac1->waypoints, guards.ruta1);
+    EXPECT_EQ(guards.arac2->waypoints, guards.ruta1B);
+}
+
+TEST_F(HiveScene, WithoutSpidersTheirPassLiesInThePenAndThePanelSendsNobody) {
     prefs::setInt(prefKeys::dailyReward(GestorGuardias::kSpiderRemovalReward), 3);
     wire(buildHive);
     stepSeconds(3);
     EXPECT_FALSE(findObject("Spider1"));
     EXPECT_EQ(level().roomAt(findObject("Pass2")->position() + kUp), "pen");
+
+    GestorGuardias& guards = *findComponent<GestorGuardias>();
+    PuzzleAracnido& panel = *findComponent<PuzzleAracnido>();
+    guards.arac1->waypoints = guards.ruta2;
+    panel.AbrirPanel();
+    panel.CerraPanel();
+    EXPECT_EQ(guards.arac1->waypoints, guards.ruta2);
 }
 
 }  // namespace
