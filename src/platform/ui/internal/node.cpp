@@ -25,27 +25,29 @@ Rect overlap(const Rect& a, const Rect& b) {
     return {low, glm::max(glm::min(a.max(), b.max()) - low, Vec2(0))};
 }
 
-void append(Node node, Nodes& nodes) {
+void append(Node node, const Roles& roles, Nodes& nodes) {
     const Object& object = *node.object;
-    if (Panel* panel = running<Panel>(object)) node.panel = panel;
-    node.control = running<Control>(object);
+    if (roles.panel) node.panel = roles.panel;
+    node.control = roles.control;
     if (node.control) node.brightness = brightnessOf(*node.control);
     nodes.push_back(node);
     if (!node.isSeen()) return;
 
-    arrange(object, node.placement.bounds.size);
-    if (running<UiClip>(object)) {
+    if (roles.arranges) arrange(object, node.placement.bounds.size);
+    if (roles.clips) {
         const Rect own = node.placement.sheetBounds();
         node.clip = node.clip ? overlap(*node.clip, own) : own;
     }
     for (size_t i = 0; i < object.children().size(); ++i) {
         Object& child = *object.children()[i];
-        if (!child.isActive() || child.isBeingDestroyed() || child.get<Canvas>()) continue;
+        if (!child.isActive() || child.isBeingDestroyed()) continue;
+        const Roles childRoles = rolesOf(child);
+        if (childRoles.canvas) continue;
         Node below = node;
         below.object = &child;
-        below.placement = placeChild(node.placement, child);
-        below.inherited.include(child);
-        append(below, nodes);
+        below.placement = placeChild(node.placement, child, childRoles);
+        below.inherited.include(childRoles);
+        append(below, childRoles, nodes);
     }
 }
 
@@ -63,7 +65,7 @@ void appendNodes(Canvas& canvas, Nodes& nodes) {
     Object& root = canvas.object();
     const Inherited inherited = inheritedBy(root);
     if (!canvas.isRunning() || !inherited.canvasIsOn) return;
-    append({&root, placeRoot(root), inherited, {}, root.getInParents<Panel>().get()}, nodes);
+    append({&root, placeRoot(root), inherited, {}, root.getInParents<Panel>().get()}, rolesOf(root), nodes);
 }
 
 }  // namespace vant::ui

@@ -3,7 +3,9 @@
 #include "platform/device.h"
 #include "platform/renderer/camera.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/control.h"
 #include "platform/ui/fade_group.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/rect.h"
 
 namespace vant::ui {
@@ -30,6 +32,37 @@ Placement placeOnScreen(const Rect& pixels) {
 bool isRoot(const Object& object) { return !object.parent() || object.get<Canvas>(); }
 
 }  // namespace
+
+Roles rolesOf(const Object& object) {
+    // The bits in the order of the kinds asked about below.
+    enum : uint32_t {
+        kCanvas = 1,
+        kRect = 2,
+        kSafeArea = 4,
+        kArranger = 8,
+        kFadeGroup = 16,
+        kPanel = 32,
+        kControl = 64,
+        kClip = 128,
+    };
+    Roles roles;
+    for (const auto& each : object.components()) {
+        Component& component = *each;
+        const uint32_t kinds =
+            kindsOf<Canvas, UiRect, SafeAreaFit, Arranger, FadeGroup, Panel, Control, UiClip>(component);
+        if (!kinds) continue;
+        if (kinds & kCanvas && !roles.canvas) roles.canvas = static_cast<Canvas*>(&component);
+        if (kinds & kRect && !roles.rect) roles.rect = static_cast<UiRect*>(&component);
+        roles.fitsSafeArea |= (kinds & kSafeArea) != 0;
+        roles.arranges |= (kinds & kArranger) != 0;
+        if (!component.isRunning()) continue;
+        if (kinds & kFadeGroup && !roles.fadeGroup) roles.fadeGroup = static_cast<FadeGroup*>(&component);
+        if (kinds & kPanel && !roles.panel) roles.panel = static_cast<Panel*>(&component);
+        if (kinds & kControl && !roles.control) roles.control = static_cast<Control*>(&component);
+        roles.clips |= (kinds & kClip) != 0;
+    }
+    return roles;
+}
 
 Rect Placement::sheetBounds() const {
     return boundsOfCorners(bounds, [&](Vec2 corner) { return onSheet(corner); });
@@ -67,11 +100,13 @@ Placement placeRoot(const Object& root) {
     return {.bounds = {canvas->worldSize * -0.5f, canvas->worldSize}, .worldCanvas = &root};
 }
 
-Placement placeChild(const Placement& parent, const Object& child) {
-    if (!parent.worldCanvas && child.get<SafeAreaFit>()) return placeOnScreen(device::safeArea());
+Placement placeChild(const Placement& parent, const Object& child) { return placeChild(parent, child, rolesOf(child)); }
+
+Placement placeChild(const Placement& parent, const Object& child, const Roles& roles) {
+    if (!parent.worldCanvas && roles.fitsSafeArea) return placeOnScreen(device::safeArea());
 
     Vec2 from(0), to(1), pivot = anchor::center, size(0);
-    if (const Ref<UiRect> rect = child.get<UiRect>()) {
+    if (const UiRect* rect = roles.rect) {
         from = rect->anchorMin;
         to = rect->anchorMax;
         pivot = rect->pivot;
@@ -105,9 +140,9 @@ void arrange(const Object& object, Vec2 size) {
     }
 }
 
-void Inherited::include(const Object& object) {
-    if (const Ref<Canvas> canvas = object.get<Canvas>(); canvas && !canvas->enabled) canvasIsOn = false;
-    if (const FadeGroup* group = running<FadeGroup>(object)) {
+void Inherited::include(const Roles& roles) {
+    if (roles.canvas && !roles.canvas->enabled) canvasIsOn = false;
+    if (const FadeGroup* group = roles.fadeGroup) {
         alpha *= clamp01(group->alpha);
         takesPointer &= group->blocksPointer;
         interactable &= group->interactable;

@@ -6,7 +6,30 @@
 #include "platform/scene/kind.h"
 #include "platform/scene/object.h"
 
+namespace vant {
+class Canvas;
+class Control;
+class FadeGroup;
+class Panel;
+class UiRect;
+}  // namespace vant
+
 namespace vant::ui {
+
+/// What an object's components are to the interface, from one look at each: a walk over the tree asks this of every
+/// object that it passes, each frame.
+struct Roles {
+    Canvas* canvas = nullptr;  ///< The first, whether or not it runs.
+    UiRect* rect = nullptr;    ///< The first.
+    bool fitsSafeArea = false;
+    bool arranges = false;
+    /// These are the first that run.
+    FadeGroup* fadeGroup = nullptr;
+    Panel* panel = nullptr;
+    Control* control = nullptr;
+    bool clips = false;
+};
+Roles rolesOf(const Object& object);
 
 /// Where an object's rectangle lies on its sheet: the screen, in pixels, or a world canvas, in that one's units.
 struct Placement {
@@ -26,6 +49,7 @@ struct Placement {
 
 /// The object is a canvas, or a root that stands in for one.
 Placement placeRoot(const Object& root);
+Placement placeChild(const Placement& parent, const Object& child, const Roles& roles);
 Placement placeChild(const Placement& parent, const Object& child);
 /// Works down from the object's canvas, arranging what it passes.
 Placement placementOf(const Object& object);
@@ -40,7 +64,8 @@ struct Inherited {
     bool takesPointer = true;
     bool interactable = true;
 
-    void include(const Object& object);
+    void include(const Roles& roles);
+    void include(const Object& object) { include(rolesOf(object)); }
     bool isSeen() const { return canvasIsOn && alpha > 0; }
 };
 Inherited inheritedBy(const Object& object);
