@@ -47,6 +47,14 @@ TEST_F(Adverts, AVideoPausesEitherLevelAndItsRewardComesOnlyAtItsEnd) {
     EXPECT_EQ(findComponents<InstanceADS>().size(), 1);
 }
 
+TEST_F(Adverts, AMissionsVideoThatEndsOnceTheMenuHasGoneHarmsNothing) {
+    open();
+    manager().ShowRewardedAd(InstanceADS::kMissionReward);
+    playLevel();
+    sitThroughAdvert();
+    EXPECT_EQ(timeScale(), 1);
+}
+
 TEST_F(Adverts, NoneIsForcedForTwoMinutesOfPlayAfterAnyOther) {
     playLevel();
     for (const bool afterVideo : {false, true}) {

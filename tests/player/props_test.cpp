@@ -122,6 +122,19 @@ TEST_F(Props, ACartCarriesWhatLandsOnItButNotTheBoss) {
     EXPECT_FALSE(boss.parent());
 }
 
+TEST_F(Props, AMovingCartLeavesAPlayerWhoStepsOnItWhereHeIsEvenWhileACatchHasTakenHisTag) {
+    Object& cart = addBlock({0, 0.1f, 2}, {2, 0.2f, 2});
+    cart.add<Body>(true);
+    cart.add<CogeItems>();
+    Object& player = kit.movement->object();
+    player.tag = "Untagged";
+    standAt({0, 0.2f, 2});
+    stepSeconds(0.5f);
+    cart.setPosition({0, 0.1f, 6});
+    stepSeconds(0.5f);
+    EXPECT_FALSE(player.parent());
+}
+
 TEST_F(Props, AShotFliesThroughTheElevatorsZoneAndBreaksTheMachine) {
     addZone({5, 1, 2}, Vec3(1), tags::Ascensor);
     addMissionMachine({5, 0, 8});

@@ -89,7 +89,8 @@ void InstanceADS::DevuelvePremios() {
         case kBulletsReward: logInfo("completo video por balas"); break;
         case kMissionReward:
             logInfo("Solo es un video");
-            AjustesMenu::Instance->VioVideoMision();
+            // The video counts towards a mission in the main menu, which a scene change may have closed meanwhile.
+            if (AjustesMenu::Instance) AjustesMenu::Instance->VioVideoMision();
             break;
         case kContinueReward:
             logInfo("continuamos es un video");

@@ -66,6 +66,8 @@ Bounds Collider::bounds() const {
 }
 
 Object& Collision::otherObject() const {
+    // One who walks moves by himself, even standing on something that carries him.
+    if (dynamic_cast<const CharacterController*>(&other)) return other.object();
     const Ref<Body> body = other.body();
     return body ? body->object() : other.object();
 }

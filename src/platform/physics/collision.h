@@ -19,7 +19,7 @@ struct Collision {
     /// The other's velocity less our own, just before they met.
     Vec3 relativeVelocity;
 
-    /// The object of the other collider's body, or the collider's own when it has none.
+    /// The object of the other collider's body, or the collider's own when it has none or is a character controller.
     Object& otherObject() const;
 };
 
