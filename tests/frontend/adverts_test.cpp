@@ -47,12 +47,21 @@ TEST_F(Adverts, AVideoPausesEitherLevelAndItsRewardComesOnlyAtItsEnd) {
     EXPECT_EQ(findComponents<InstanceADS>().size(), 1);
 }
 
-TEST_F(Adverts, AMissionsVideoThatEndsOnceTheMenuHasGoneHarmsNothing) {
+TEST_F(Adverts, AVideoThatEndsOnceItsSceneHasGoneHarmsNothing) {
     open();
     manager().ShowRewardedAd(InstanceADS::kMissionReward);
     playLevel();
     sitThroughAdvert();
     EXPECT_EQ(timeScale(), 1);
+
+    // The closing scene comes after a level and has none of its own. What a video was watched for there is lost.
+    for (const int reward : {InstanceADS::kElevatorReward, InstanceADS::kContinueReward, InstanceADS::kHintReward}) {
+        SCOPED_TRACE(reward);
+        playLevel();
+        manager().ShowRewardedAd(reward);
+        open(sceneNames::EscenaFinal);
+        sitThroughAdvert();
+    }
 }
 
 TEST_F(Adverts, NoneIsForcedForTwoMinutesOfPlayAfterAnyOther) {

@@ -9,6 +9,8 @@
 namespace vant {
 
 void FrontEndTest::registerScenes() {
+    // As the game's own scenes do, so that a pause left over from the scene before ends with it.
+    sceneLoaded().add([] { setTimeScale(1); });
     registerScene({sceneNames::MainMenu, buildMainMenu});
     for (const char* name : {sceneNames::Escena, sceneNames::Christmas}) {
         registerScene({name, [this] {
@@ -18,6 +20,8 @@ void FrontEndTest::registerScenes() {
                            if (furnish) furnish();
                        }});
     }
+    // The closing scene has no level in it, which is all that the front end may rely on.
+    registerScene({sceneNames::EscenaFinal, [] { createObject("Closing"); }});
 }
 
 void FrontEndTest::open(std::string_view scene) {

@@ -60,6 +60,11 @@ void InstanceADS::onFrame() {
     logInfo("✅ Cooldown de intersticiales completado. Puede mostrar videos nuevamente.");
 }
 
+GameGestor* InstanceADS::levelInPlay() const {
+    // The flag outlasts a level that a scene change left while a video played, such as for the closing scene.
+    return enGamePlay ? GameGestor::Instance.get() : nullptr;
+}
+
 void InstanceADS::ShowRewardedAd(int modoReward) {
     logInfo("Rewarded video requested; free of adverts: {}", purchasedAds);
     tipoVideo = modoReward;
@@ -84,7 +89,7 @@ void InstanceADS::DevuelvePremios() {
     switch (tipoVideo) {
         case kElevatorReward:
             logInfo("elevador es un video");
-            if (enGamePlay) GameGestor::Instance->misAds->ConfirmoElevator();
+            if (GameGestor* level = levelInPlay()) level->misAds->ConfirmoElevator();
             break;
         case kBulletsReward: logInfo("completo video por balas"); break;
         case kMissionReward:
@@ -94,20 +99,20 @@ void InstanceADS::DevuelvePremios() {
             break;
         case kContinueReward:
             logInfo("continuamos es un video");
-            if (enGamePlay) GameGestor::Instance->misAds->SiContinuamos();
+            if (GameGestor* level = levelInPlay()) level->misAds->SiContinuamos();
             break;
         case kHintReward:
             logInfo("dale la pista");
-            if (enGamePlay) GameGestor::Instance->misAds->SiPuzzle();
+            if (GameGestor* level = levelInPlay()) level->misAds->SiPuzzle();
             break;
     }
-    if (enGamePlay) GameGestor::Instance->object().get<AdsGestion>()->QuitoControl();
+    if (GameGestor* level = levelInPlay()) level->object().get<AdsGestion>()->QuitoControl();
 }
 
 void InstanceADS::MostrarAdForzado() {
     logInfo("Showing interstitial ad. enGamePlay: {}, testingads: {}, videoVisto: {}, purchasedAds: {}", enGamePlay,
             testingads, videoVisto, purchasedAds);
-    if (enGamePlay && !GameGestor::Instance->puzzParking) GameGestor::Instance->Step2Ads();
+    if (GameGestor* level = levelInPlay(); level && !level->puzzParking) level->Step2Ads();
 
     if (testingads || videoVisto || purchasedAds || recentWatched) {
         if (recentWatched) logInfo("⏱️ Cooldown activo. Tiempo restante: {:.0f}s", interstitialCooldown);

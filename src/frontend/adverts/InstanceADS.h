@@ -5,6 +5,7 @@
 namespace vant {
 
 class Button;
+class GameGestor;
 
 /// Keeps adverts loaded for the whole run, shows them, and hands out the rewards of the videos.
 class InstanceADS : public Component {
@@ -65,6 +66,8 @@ private:
     void ResetVideoVisto() { videoVisto = false; }
     void startCooldown();
     void resumeGameplay() const;
+    /// The level that rewards and the forced advert act on, while the game is in one.
+    GameGestor* levelInPlay() const;
 };
 
 }  // namespace vant
