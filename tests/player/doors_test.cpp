@@ -1,6 +1,7 @@
 #include "scenes/kit/doors/doors.h"
 #include "enemies/director/GestorIA.h"
 #include "platform/navigation.h"
+#include "player/core/TarnCore.h"
 #include "player_test.h"
 #include "puzzles/hive/GestorCables.h"
 #include "scenes/kit/doors/hiding_places.h"
@@ -223,6 +224,18 @@ TEST_F(Hiding, TheHudStopsSayingHiddenWhenTheEyeRunsOutInADock) {
     stepSeconds(30);
     ASSERT_EQ(kit.player->layer(), layers::Player);
     EXPECT_FALSE(hands::findShownText("Hidden"));
+}
+
+TEST_F(Hiding, ARespawnTakesHimOutOfTheDockForGood) {
+    InteractableDockScript& dock = addDeskHideout({{4, 0, 5.6f}, {0, 180, 0}});
+    standAt({4, 0, 4});
+    use(dock);
+    stepSeconds(0.2f);
+    kit.core->Reload();
+    stepSeconds(1);
+    EXPECT_THAT(feet(), IsNear(Vec3(0), 0.05f));
+    EXPECT_FALSE(dock.occupied || kit.interaction->currentDock);
+    EXPECT_EQ(kit.player->layer(), layers::Player);
 }
 
 TEST_F(Hiding, MovingFromDockToDockFreesTheFirstAndStillLeadsOut) {

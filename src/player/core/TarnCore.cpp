@@ -33,6 +33,8 @@ void TarnCore::initialize() {
 }
 
 void TarnCore::Reload() {
+    // A dock would draw him back to itself, through the walls.
+    InteractionManagerScript::Instance->SoloUnDock();
     CamController& camera = *CamController::instance;
     player->get<ControlPlayer>()->enabled = false;
     camera.enabled = false;
