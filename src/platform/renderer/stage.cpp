@@ -2,6 +2,7 @@
 
 #include "platform/renderer/gl/frame_painter.h"
 #include "platform/scene.h"
+#include "platform/scene/kind.h"
 
 namespace vant {
 
@@ -43,7 +44,11 @@ void Stage::reportVisibility() {
     // By index, because a hook may add to the list.
     for (size_t i = 0; i < watched_.size(); ++i) {
         Object& object = *watched_[i].object;
-        const bool visible = object.isActive() && std::ranges::any_of(object.getAll<Renderer>(), &Renderer::isVisible);
+        const auto seen = [](const auto& component) {
+            const Renderer* renderer = asKind<Renderer>(*component);
+            return renderer && renderer->isVisible();
+        };
+        const bool visible = object.isActive() && std::ranges::any_of(object.components(), seen);
         if (std::exchange(watched_[i].visible, visible) == visible) continue;
         object.broadcast([&](Component& each) { visible ? each.onBecameVisible() : each.onBecameInvisible(); });
     }

@@ -29,6 +29,7 @@ void append(Node node, const Roles& roles, Nodes& nodes) {
     const Object& object = *node.object;
     if (roles.panel) node.panel = roles.panel;
     node.control = roles.control;
+    node.shortcut = roles.shortcut;
     if (node.control) node.brightness = brightnessOf(*node.control);
     nodes.push_back(node);
     if (!node.isSeen()) return;

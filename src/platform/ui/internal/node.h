@@ -8,6 +8,7 @@ namespace vant {
 class Canvas;
 class Control;
 class Panel;
+class Shortcut;
 }  // namespace vant
 
 namespace vant::ui {
@@ -23,6 +24,7 @@ struct Node {
     Panel* panel = nullptr;
     /// On the object itself.
     Control* control = nullptr;
+    Shortcut* shortcut = nullptr;
     /// From the state of the nearest control at or above it; 1 leaves colours as they are.
     float brightness = 1;
 

@@ -7,6 +7,7 @@
 #include "platform/ui/fade_group.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/shortcut.h"
 
 namespace vant::ui {
 
@@ -44,12 +45,13 @@ Roles rolesOf(const Object& object) {
         kPanel = 32,
         kControl = 64,
         kClip = 128,
+        kShortcut = 256,
     };
     Roles roles;
     for (const auto& each : object.components()) {
         Component& component = *each;
         const uint32_t kinds =
-            kindsOf<Canvas, UiRect, SafeAreaFit, Arranger, FadeGroup, Panel, Control, UiClip>(component);
+            kindsOf<Canvas, UiRect, SafeAreaFit, Arranger, FadeGroup, Panel, Control, UiClip, Shortcut>(component);
         if (!kinds) continue;
         if (kinds & kCanvas && !roles.canvas) roles.canvas = static_cast<Canvas*>(&component);
         if (kinds & kRect && !roles.rect) roles.rect = static_cast<UiRect*>(&component);
@@ -59,6 +61,7 @@ Roles rolesOf(const Object& object) {
         if (kinds & kFadeGroup && !roles.fadeGroup) roles.fadeGroup = static_cast<FadeGroup*>(&component);
         if (kinds & kPanel && !roles.panel) roles.panel = static_cast<Panel*>(&component);
         if (kinds & kControl && !roles.control) roles.control = static_cast<Control*>(&component);
+        if (kinds & kShortcut && !roles.shortcut) roles.shortcut = static_cast<Shortcut*>(&component);
         roles.clips |= (kinds & kClip) != 0;
     }
     return roles;

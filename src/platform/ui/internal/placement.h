@@ -11,6 +11,7 @@ class Canvas;
 class Control;
 class FadeGroup;
 class Panel;
+class Shortcut;
 class UiRect;
 }  // namespace vant
 
@@ -27,6 +28,7 @@ struct Roles {
     FadeGroup* fadeGroup = nullptr;
     Panel* panel = nullptr;
     Control* control = nullptr;
+    Shortcut* shortcut = nullptr;
     bool clips = false;
 };
 Roles rolesOf(const Object& object);

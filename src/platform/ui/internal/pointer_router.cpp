@@ -172,7 +172,7 @@ void PointerRouter::updateUseAction(const Nodes& nodes) {
 void PointerRouter::updateShortcuts(const Nodes& nodes, const Panel* front) {
     const auto firstInReach = front ? std::ranges::find(nodes, front, &Node::panel) : nodes.begin();
     for (const Node& node : std::views::reverse(std::span(firstInReach, nodes.end()))) {
-        Shortcut* shortcut = running<Shortcut>(*node.object);
+        Shortcut* shortcut = node.shortcut;
         if (!shortcut || !node.isSeen() || !node.inherited.interactable) continue;
         if (node.control && !node.control->interactable) continue;
         const Vec2 centre = node.placement.screenBounds().center();
