@@ -113,7 +113,9 @@ Shapes shards() {
 Object& addKiosk(CubeManager& manager) {
     Object& kiosk = manager.object().addChild("KeyKiosk", kKioskPlace);
     Shapes booth;
-    booth.paint(0x1f6048).box(kUp * (kCounterHeight / 2), {kKioskSize.x, kCounterHeight, kKioskSize.z}, 0.03f);
+    // The body stops under the counter's top, for two tops at one height flicker through each other.
+    constexpr float kBodyHeight = kCounterHeight - 0.06f;
+    booth.paint(0x1f6048).box(kUp * (kBodyHeight / 2), {kKioskSize.x, kBodyHeight, kKioskSize.z}, 0.03f);
     booth.paint(0xb89868).box(kUp * (kCounterHeight - 0.03f), {kKioskSize.x + 0.12f, 0.06f, kKioskSize.z + 0.12f},
                               0.015f);
     booth.paint(0x164834);
