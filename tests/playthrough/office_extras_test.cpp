@@ -76,18 +76,25 @@ TEST_F(Office, EachHintDrawsAWayFromTheStartAndTheCarKeysAlsoShowsItThroughTheWa
     beginStory(0);
     const Ref<MeshVisibleSiempre> key = findComponent<MeshVisibleSiempre>();
     const auto isShownThroughWalls = [&] { return key->miMesh->sharedMaterial() == key->outlined; };
-    for (const std::string hint :
-         {"coffee", "guard", "screwdriver", "vent", "safe", "printer", "password", "terminal", "server", "carKey"}) {
+    // Where the line that the hint draws ends.
+    const auto askFor = [&](const std::string& hint) {
         choose("Hints");
         snapshot("hints");
         choose("Office/hint/" + hint);
         waitUntil("the line", [&] { return dealWithInterruption(), isTold("Santa/hintEnd"); });
         stepSeconds(1.5f);
         const CollectableSpawner& guide = *findComponent<CollectableSpawner>();
-        ASSERT_GE(guide.Path->points.size(), 2u) << hint;
+        EXPECT_GE(guide.Path->points.size(), 2u) << hint;
+        if (guide.Path->points.empty()) return Vec3(kInfinity);
         EXPECT_LT(distance(flat(guide.Path->points.back()), flat(guide.myDestiny->position())), 1.5f) << hint;
+        return guide.Path->points.back();
+    };
+    for (const std::string hint :
+         {"coffee", "guard", "screwdriver", "vent", "safe", "printer", "password", "terminal", "server", "carKey"}) {
+        askFor(hint);
         EXPECT_EQ(isShownThroughWalls(), hint == "carKey") << hint;
     }
+    EXPECT_LT(distance(flat(askFor("coffee")), flat(markerAt("coffee-machine"))), 1.5f);
     // Just above it, so that the reticle does not cover it.
     face(key->object().position() + kUp * 0.8f);
     snapshot("car key");
@@ -95,6 +102,11 @@ TEST_F(Office, EachHintDrawsAWayFromTheStartAndTheCarKeysAlsoShowsItThroughTheWa
     fetch(KEYCOCHE);
     EXPECT_FALSE(isShownThroughWalls());
     EXPECT_LT(key->miCapa->ownMesh()->bounds().size().x, 1);
+
+    // Once the boss has left his pass, the machine has done its part and the coffee's hint leads to the pass.
+    getSecurityPass();
+    walkTo(markerAt("door.kitchen-south"));
+    EXPECT_LT(distance(flat(askFor("coffee")), flat(markerAt("item.security-pass"))), 1.5f);
 }
 
 TEST_F(Office, SomebodyWaitsInTheWashroomAndBeyondTheVent) {

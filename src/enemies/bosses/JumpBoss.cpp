@@ -152,9 +152,11 @@ void JumpBoss::Paso4Cafe() {
 }
 
 void JumpBoss::Paso5Cafe() {
-    if (!sacado) PaseSeguridad->setActive(true);
+    const bool firstTime = !sacado;
+    if (firstTime) PaseSeguridad->setActive(true);
     tomandoCofe = false;
     sacado = true;
+    if (firstTime) passLeft();
     GameGestor::Instance->SacaTexto("pistaPase");
     trigerCafe->disarmTheTrigger();
     mCtroler->TransitionToState(mCtroler->StPatrol);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enemies/bosses/JumpscareController.h"
+#include "platform/scene/event.h"
 
 namespace vant {
 
@@ -27,6 +28,7 @@ public:
     bool tomandoCofe = false;   ///< The coffee break is under way.
     bool sentadoCoffe = false;  ///< He has sat down with his cup.
     bool sacado = false;        ///< He has left the pass already.
+    Event<> passLeft;           ///< He has just put the pass down where he sat.
 
     void Jumpscare1() override;
     void EndDeadBoss();

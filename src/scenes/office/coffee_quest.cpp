@@ -51,7 +51,8 @@ Object& addCoffeeMachine(const Office& office) {
 void addCoffeeQuest(Office& office) {
     GestorIA& director = *office.stage.director;
     JumpBoss& boss = *office.boss;
-    addStoryHint(office, "Office/hint/coffee", addCoffeeMachine(office));
+    Object& machine = addCoffeeMachine(office);
+    addStoryHint(office, "Office/hint/coffee", machine);
     director.cafetera = office.level.objectAt("coffee-stand");
     director.sillaPosition = office.level.objectAt("coffee-chair");
 
@@ -66,6 +67,11 @@ void addCoffeeQuest(Office& office) {
     boss.PaseSeguridad->setActive(false);
     addItemIcon(office.stage, *boss.PaseSeguridad);
     office.securityPass->obtained.add(office.stage.game, &GameGestor::SacaTexto, "Office/next/guard");
+    // Once the cup is drunk the machine has done its part, and the coffee's hint leads to where the pass lies.
+    Object& passPlace = createObject("WhereThePassLies", office.spot("item.security-pass"));
+    boss.passLeft.add(boss, [stage = office.stage, machine = Ref(machine), place = Ref(passPlace)] {
+        moveHint(stage, machine, place);
+    });
     office.stage.missions->paseCard = boss.PaseSeguridad;
 }
 

@@ -165,6 +165,13 @@ void addHint(const LevelStage& stage, int number, const std::string& key, Ref<Ob
     stage.game->botonVideo->child(0)->setActive(true);
 }
 
+void moveHint(const LevelStage& stage, Ref<Object> from, Ref<Object> to) {
+    AdsGestion& adverts = *stage.adverts;
+    for (auto field : kTargets) {
+        if (field && adverts.*field == from) adverts.*field = to;
+    }
+}
+
 void addItemIcon(const LevelStage& stage, Object& item) {
     const Ref<Collider> shape = item.get<Collider>();
     const Vec3 offset = shape ? shape->center() : Vec3(0);

@@ -19,6 +19,9 @@ void addHint(const LevelStage& stage, const std::string& key, Ref<Object> target
 /// The same for one of the advert gateway's numbered targets. kBossAdviceHint takes none.
 void addHint(const LevelStage& stage, int number, const std::string& key, Ref<Object> target = {});
 
+/// Leads every hint that led to `from` to `to` instead, as when what a step asks for has moved.
+void moveHint(const LevelStage& stage, Ref<Object> from, Ref<Object> to);
+
 /// With the reveal-items option on, an icon shows over the item while the player is near and can see it.
 void addItemIcon(const LevelStage& stage, Object& item);
 
