@@ -29,12 +29,12 @@ void Lanzallamas::onDestroy() {
 }
 
 void Lanzallamas::onLateFrame() {
-    updateHeat();
+    UpdateHeat();
     if (weaponMaterial) weaponMaterial->setColor(kBaseColor, heatColor());
     if (input::wasPressed(Key::H)) ToggleFlameThrower();
 }
 
-void Lanzallamas::updateHeat() {
+void Lanzallamas::UpdateHeat() {
     if (isOverheated) {
         currentCooldownTime += frameTime();
         if (currentCooldownTime < cooldownTime) return;
