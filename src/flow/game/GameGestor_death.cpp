@@ -146,6 +146,7 @@ void GameGestor::ActivaTodoEnd() {
 }
 
 void GameGestor::showEndButtons() {
+    endScreenShown = true;
     setAllActive({botonAMenu, botonRate}, true);
     endButtonsShown();
 }
