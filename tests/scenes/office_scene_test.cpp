@@ -1,12 +1,18 @@
+#include "common/layers.h"
 #include "common/preference_keys.h"
 #include "common/scene_names.h"
+#include "common/tags.h"
 #include "enemies/director/GestorIA.h"
 #include "enemies/machine/StateController.h"
 #include "flow/game/GameGestor.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/preferences.h"
 #include "platform/scene_loading.h"
+#include "player/core/Salud.h"
+#include "player/core/TarnCore.h"
 #include "player/interaction/InteractionManagerScript.h"
 #include "puzzles/hive/GestorCables.h"
+#include "puzzles/maze/GestorLaberinto.h"
 #include "scenes/catalog.h"
 #include "scenes/hive/hive.h"
 #include "support/player_input.h"
@@ -32,6 +38,12 @@ protected:
     static void spendAllButTheLastDay() {
         game().jugadas = game().vidas;
         game().usadoContinue = true;
+    }
+
+    /// Hypnotised, and out of his first frozen seconds in one of the mazes.
+    void enterMaze() {
+        game().TeleHypno();
+        ASSERT_TRUE(stepUntil([] { return game().tiempoSalir > 0 && isFree(); }, 10));
     }
 
     static GameGestor& game() { return *GameGestor::Instance; }
@@ -64,6 +76,56 @@ TEST_F(OfficeScene, TheCamerasOffCutsceneWaitsOutACatchButNotAGameOver) {
             }
         }
     }
+}
+
+TEST_F(OfficeScene, NoEnemySeesOrCatchesThePlayerOnHisWayBackFromTheMaze) {
+    // The boss waits at the start point, where the way back puts the player down, frozen, under the black screen,
+    // until the death sequence that ends it begins the next day.
+    for (const bool escaped : {true, false}) {
+        SCOPED_TRACE(escaped ? "escaped" : "out of time");
+        restartWorld();
+        beginDay(2);
+        enterMaze();
+        const Object& start = *TarnCore::Instance->puntoIni;
+        boss().agent->warp(start.position() + Vec3(0, 0, 3));
+        boss().object().lookAt(flat(start.position()));
+        if (escaped) {
+            game().geslab->ManejoFuera(true);
+        } else {
+            game().tiempoSalir = 1;
+        }
+
+        bool wasSeen = false;
+        const bool hasDayBegun = stepUntil(
+            [&] {
+                wasSeen |= boss().playerDetected || boss().golpeando || game().EstadoAtaque();
+                return game().jugadas == (escaped ? 1 : 2);
+            },
+            10);
+        ASSERT_TRUE(hasDayBegun);
+        EXPECT_FALSE(wasSeen);
+        EXPECT_LT(distance(game().elPlayer->position(), start.position()), 0.1f);
+        EXPECT_EQ(game().elPlayer->layer(), layers::Player);
+        EXPECT_EQ(game().elPlayer->tag, tags::Player);
+    }
+}
+
+TEST_F(OfficeScene, AnEscapeThatFindsADeathUnderWayLeavesTheNextCatchToCount) {
+    beginDay(2);
+    enterMaze();
+    // Something kills him in the maze; the new day has begun when he reaches its exit.
+    Salud& health = *game().elPlayer->get<Salud>();
+    health.MuestraSangre();
+    ASSERT_TRUE(stepUntil([] { return game().jugadas == 2; }, 5));
+    stepSeconds(0.5f);
+    game().geslab->ManejoFuera(true);
+    ASSERT_TRUE(stepUntil([&] { return !health.muriendo && isFree(); }, 20));
+    EXPECT_EQ(game().elPlayer->layer(), layers::Player);
+    EXPECT_EQ(game().elPlayer->tag, tags::Player);
+
+    spendAllButTheLastDay();
+    boss().DaleKill();
+    EXPECT_TRUE(stepUntil([] { return game().gameOver; }, 20));
 }
 
 }  // namespace

@@ -258,6 +258,9 @@ public:
     void Contador2();
     /// The player is out of the maze: stops its countdown and gives the day back.
     void QuitaJugada();
+    /// The maze's way back found a death sequence already under way, which has counted its day: the escape leaves
+    /// nothing for the next one to spare.
+    void ForgetMazeEscape();
 
     // Staged cutscenes: cutscene mode at once, the sequence 1.5 s later.
 

@@ -138,4 +138,6 @@ void GameGestor::QuitaJugada() {
     tempSecon->text.clear();
 }
 
+void GameGestor::ForgetMazeEscape() { escapedMaze = false; }
+
 }  // namespace vant
