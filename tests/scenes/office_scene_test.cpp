@@ -10,7 +10,9 @@
 #include "platform/scene_loading.h"
 #include "player/core/Salud.h"
 #include "player/core/TarnCore.h"
+#include "player/interaction/InteractableDockScript.h"
 #include "player/interaction/InteractionManagerScript.h"
+#include "player/movement/ControlPlayer.h"
 #include "puzzles/hive/GestorCables.h"
 #include "puzzles/maze/GestorLaberinto.h"
 #include "scenes/catalog.h"
@@ -126,6 +128,34 @@ TEST_F(OfficeScene, AnEscapeThatFindsADeathUnderWayLeavesTheNextCatchToCount) {
     spendAllButTheLastDay();
     boss().DaleKill();
     EXPECT_TRUE(stepUntil([] { return game().gameOver; }, 20));
+}
+
+TEST_F(OfficeScene, WhenTheEyeRunsOutAHidingPlaceOrACutsceneKeepsThePlayerHiddenUntilItLetsGo) {
+    enum class Hiding { Nothing, Dock, Cutscene };
+    for (const Hiding hiding : {Hiding::Nothing, Hiding::Dock, Hiding::Cutscene}) {
+        SCOPED_TRACE(int(hiding));
+        restartWorld();
+        beginDay(2);
+        Object& player = *game().elPlayer;
+        InteractionManagerScript& hands = *InteractionManagerScript::Instance;
+        player.get<ControlPlayer>()->UsaOjo();
+        if (hiding == Hiding::Dock) {
+            hands.DockPlayer(*findComponent<InteractableDockScript>());
+            ASSERT_TRUE(hands.currentDock);
+        }
+        if (hiding == Hiding::Cutscene) game().ComunCine();
+        stepSeconds(29.5f);
+        EXPECT_EQ(player.layer(), layers::Default);
+        EXPECT_EQ(player.tag, tags::Untagged);
+        stepSeconds(1);
+        EXPECT_EQ(player.layer(), hiding == Hiding::Nothing ? layers::Player : layers::Default);
+
+        if (hiding == Hiding::Dock) hands.UnDockPlayer(false);
+        if (hiding == Hiding::Cutscene) game().ComunFin();
+        stepSeconds(1);
+        EXPECT_EQ(player.layer(), layers::Player);
+        EXPECT_EQ(player.tag, tags::Player);
+    }
 }
 
 }  // namespace
