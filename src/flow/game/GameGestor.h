@@ -260,7 +260,7 @@ public:
     void QuitaJugada();
     /// The maze's way back found a death sequence already under way, which has counted its day: the escape leaves
     /// nothing for the next one to spare.
-    void ForgetMazeEscape();
+    void forgetMazeEscape();
 
     // Staged cutscenes: cutscene mode at once, the sequence 1.5 s later.
 

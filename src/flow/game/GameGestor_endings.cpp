@@ -138,6 +138,6 @@ void GameGestor::QuitaJugada() {
     tempSecon->text.clear();
 }
 
-void GameGestor::ForgetMazeEscape() { escapedMaze = false; }
+void GameGestor::forgetMazeEscape() { escapedMaze = false; }
 
 }  // namespace vant

@@ -29,12 +29,12 @@ void Lanzallamas::onDestroy() {
 }
 
 void Lanzallamas::onLateFrame() {
-    UpdateHeat();
+    updateHeat();
     if (weaponMaterial) weaponMaterial->setColor(kBaseColor, heatColor());
     if (input::wasPressed(Key::H)) ToggleFlameThrower();
 }
 
-void Lanzallamas::UpdateHeat() {
+void Lanzallamas::updateHeat() {
     if (isOverheated) {
         currentCooldownTime += frameTime();
         if (currentCooldownTime < cooldownTime) return;

@@ -64,7 +64,7 @@ public:
     void CooldownComplete();
     /// One frame of the heat timer: heating while it fires, the overheat's wait, or cooling. It runs in every late
     /// frame of the weapon, and whoever switches the weapon off has to run it in its stead.
-    void UpdateHeat();
+    void updateHeat();
 
 private:
     void onFirstFrame() override;

@@ -66,7 +66,7 @@ Routine GestorLaberinto::Seva() {
     Salud& health = *player->get<Salud>();
     if (health.muriendo) {
         // Another death brings him back, and may have begun his new day already.
-        gameManager().ForgetMazeEscape();
+        gameManager().forgetMazeEscape();
         setPlayerSeen(true);
     } else {
         health.MuestraSangre();

@@ -48,7 +48,7 @@ private:
             weapon->enabled = isReady() || weapon->IsOverheated();
         }
         // Put down, put away or held through a cutscene, it answers no key, but it goes on cooling all the same.
-        if (!weapon->isRunning()) weapon->UpdateHeat();
+        if (!weapon->isRunning()) weapon->updateHeat();
         showHeat();
     }
 
