@@ -1,4 +1,5 @@
 #include "scenes/kit/doors/doors.h"
+#include "common/tags.h"
 #include "enemies/director/GestorIA.h"
 #include "platform/navigation.h"
 #include "player/core/TarnCore.h"
@@ -216,13 +217,19 @@ TEST_F(Hiding, ADockHidesHimUntilHeComesOutWhereHeWentIn) {
     EXPECT_THAT(feet(), IsNear(Vec3(0), 0.05f));
 }
 
-TEST_F(Hiding, TheHudStopsSayingHiddenWhenTheEyeRunsOutInADock) {
+TEST_F(Hiding, TheEyeRunningOutInADockLeavesHimHiddenUntilHeComesOut) {
     hands::press(Key::V);
     use(addDeskHideout({{0, 0, 1.6f}, {0, 180, 0}}));
     stepSeconds(1);
     EXPECT_TRUE(hands::findShownText("Hidden"));
     stepSeconds(30);
-    ASSERT_EQ(kit.player->layer(), layers::Player);
+    EXPECT_EQ(kit.player->layer(), layers::Default);
+    EXPECT_TRUE(hands::findShownText("Hidden"));
+
+    hands::press(Key::Q);
+    stepSeconds(1.5f);
+    EXPECT_EQ(kit.player->layer(), layers::Player);
+    EXPECT_EQ(kit.player->tag, tags::Player);
     EXPECT_FALSE(hands::findShownText("Hidden"));
 }
 

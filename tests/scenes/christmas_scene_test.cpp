@@ -11,7 +11,9 @@
 #include "platform/preferences.h"
 #include "platform/renderer/mesh_renderer.h"
 #include "platform/scene_loading.h"
+#include "platform/scheduler.h"
 #include "platform/ui.h"
+#include "player/interaction/InteractablePickupScript.h"
 #include "player/interaction/InteractionManagerScript.h"
 #include "player/interaction/TarnInteraccionActivar.h"
 #include "player/ui/UIEffects.h"
@@ -147,6 +149,42 @@ TEST_F(ChristmasScene, EveryEndScreenCanBeReadInEachLanguageOnADesktopAndAPhone)
                 expectScreenReadable();
             }
         }
+    }
+}
+
+TEST_F(ChristmasScene, TheFlamethrowerCoolsWhileItIsNotHeldButNotWhileTimeStandsStill) {
+    // Heated for 3 s, it is cold again 9 s later whether it is held, put down or held through a cutscene.
+    enum class Rest { Held, PutDown, InACutscene, Paused };
+    for (const Rest rest : {Rest::Held, Rest::PutDown, Rest::InACutscene, Rest::Paused}) {
+        SCOPED_TRACE(int(rest));
+        restartWorld();
+        beginDay(0);
+        Lanzallamas& weapon = *findComponent<Lanzallamas>();
+        InteractionManagerScript& hands = *InteractionManagerScript::Instance;
+        const auto pickUp = [&] {
+            hands.holdObjectFromGameLoad(*findObject("Flamethrower")->get<InteractablePickupScript>());
+            stepFrames(2);
+        };
+        pickUp();
+        weapon.UseFlameThrower();
+        stepSeconds(3);
+        weapon.StopFlameThrower();
+        ASSERT_NEAR(weapon.currentUseTime, 3, 0.1f);
+
+        if (rest == Rest::PutDown) hands.DropHeldObject();
+        if (rest == Rest::InACutscene) hands.BeginCutscene();
+        if (rest == Rest::Paused) setTimeScale(0);
+        stepSeconds(9.5f);
+        setTimeScale(1);
+        if (rest == Rest::InACutscene) hands.EndCutscene();
+        if (rest == Rest::PutDown) pickUp();
+
+        if (rest == Rest::Paused) {
+            EXPECT_NEAR(weapon.currentUseTime, 3, 0.1f);
+        } else {
+            EXPECT_EQ(weapon.currentUseTime, 0);
+        }
+        EXPECT_FALSE(weapon.isInUse);
     }
 }
 

@@ -60,7 +60,8 @@ public:
     bool HaldxEnabled = false;
     int tiempoSalir = 0;  ///< Seconds left on the running countdown.
     float startTime = 0;
-    bool isGameRunning = false;  ///< No ending has reported its time yet.
+    bool isGameRunning = false;   ///< No ending has reported its time yet.
+    bool endScreenShown = false;  ///< The back-to-menu button is out: this level's play has ended.
 
     // The player and the level's other managers.
 
@@ -229,6 +230,8 @@ public:
     bool EstadoAtaque() const { return enemigoSucces; }
     /// Whether the run is over.
     bool Devuelfin() const { return gameOver; }
+    /// Whether nothing in this level can be played any more: the run is lost, or an ending has shown its end screen.
+    bool isPlayOver() const { return gameOver || endScreenShown; }
 
     // Endings and countdowns.
 
@@ -255,6 +258,9 @@ public:
     void Contador2();
     /// The player is out of the maze: stops its countdown and gives the day back.
     void QuitaJugada();
+    /// The maze's way back found a death sequence already under way, which has counted its day: the escape leaves
+    /// nothing for the next one to spare.
+    void forgetMazeEscape();
 
     // Staged cutscenes: cutscene mode at once, the sequence 1.5 s later.
 

@@ -53,8 +53,9 @@ void GameGestor::SecuenDeadRobot(bool tiembra, bool esBoss) {
 
 void GameGestor::VistoEmpezamos() {
     logInfo("Secuencia VistoEmpezamos");
-    // Every kill untags him, and every kill ends here.
+    // Every kill untags him, the way back from the maze hides him too, and all of them end here.
     elPlayer->tag = tags::Player;
+    elPlayer->setLayer(layers::Player);
     const bool costsNothing = std::exchange(escapedMaze, false);
     if (usadoContinue && !costsNothing) {
         GameOver();
@@ -146,6 +147,7 @@ void GameGestor::ActivaTodoEnd() {
 }
 
 void GameGestor::showEndButtons() {
+    endScreenShown = true;
     setAllActive({botonAMenu, botonRate}, true);
     endButtonsShown();
 }

@@ -138,4 +138,6 @@ void GameGestor::QuitaJugada() {
     tempSecon->text.clear();
 }
 
+void GameGestor::forgetMazeEscape() { escapedMaze = false; }
+
 }  // namespace vant

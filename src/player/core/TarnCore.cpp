@@ -33,8 +33,10 @@ void TarnCore::initialize() {
 }
 
 void TarnCore::Reload() {
-    // A dock would draw him back to itself, through the walls.
-    InteractionManagerScript::Instance->SoloUnDock();
+    // A dock would draw him back to itself, through the walls. Out of one, he keeps his layer: a sequence that has
+    // hidden him from the enemies brings him back to the start point hidden.
+    InteractionManagerScript& hands = *InteractionManagerScript::Instance;
+    if (hands.currentDock) hands.SoloUnDock();
     CamController& camera = *CamController::instance;
     player->get<ControlPlayer>()->enabled = false;
     camera.enabled = false;

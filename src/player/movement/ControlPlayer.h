@@ -112,6 +112,7 @@ public:
     bool eyeInRecharge = false;
     float eyeRecoveryTimer = -1;
     float eyeRechargeTimer = -1;
+    bool eyeRevealDue = false;  ///< The eye has run out, and he is to be seen again once nothing else holds him.
 
     // Hypnosis and spray.
     bool hipnotizado = false;
@@ -203,6 +204,7 @@ private:
     void updateEye();
     void countDownInvisibility();
     void countDownRecharge();
+    void revealAfterEye();
     void showEyeCountdown(float timer);
     void ActivaOjo();
     void StartEyeRecovery();

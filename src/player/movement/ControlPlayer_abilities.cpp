@@ -47,6 +47,14 @@ void ControlPlayer::StartEyeRecovery() {
 void ControlPlayer::updateEye() {
     if (eyeInRecovery) countDownInvisibility();
     if (eyeInRecharge) countDownRecharge();
+    // A hiding place, a cutscene or a catch may hide him too, and gives him back to the enemies when it lets go.
+    if (eyeRevealDue && !playerFrozen && !playerDocked) revealAfterEye();
+}
+
+void ControlPlayer::revealAfterEye() {
+    eyeRevealDue = false;
+    object().tag = tags::Player;
+    if (object().layer() == layers::Default) object().setLayer(layers::Player);
 }
 
 void ControlPlayer::countDownInvisibility() {
@@ -59,8 +67,7 @@ void ControlPlayer::countDownInvisibility() {
 
     ojoVisto->color = colors::red;
     CamController::instance->miCam->fieldOfView = CamController::kNormalFieldOfView;
-    object().tag = tags::Player;
-    if (object().layer() == layers::Default) object().setLayer(layers::Player);
+    eyeRevealDue = true;
     StartEyeRecharge();
 }
 

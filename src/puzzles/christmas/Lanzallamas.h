@@ -62,12 +62,14 @@ public:
     float GetRemainingUseTime() const;
     float GetRemainingCooldownTime() const;
     void CooldownComplete();
+    /// One frame of the heat timer: heating while it fires, the overheat's wait, or cooling. It runs in every late
+    /// frame of the weapon, and whoever switches the weapon off has to run it in its stead.
+    void updateHeat();
 
 private:
     void onFirstFrame() override;
     void onLateFrame() override;
     void onDestroy() override;
-    void updateHeat();
     void overheat();
     Color heatColor() const;
 

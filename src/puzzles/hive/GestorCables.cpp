@@ -120,6 +120,8 @@ void GestorCables::CheckStados() {
 }
 
 void GestorCables::CamarasOff() {
+    // Once the level is over nothing can make it due, and it would put itself off for good.
+    if (gameManager().isPlayOver()) return;
     // It waits its turn: its end would free a player who is being killed, or cut another cutscene short.
     if (isPlayerCaught() || gameManager().enCinematica) {
         callLater("CamarasOff", kCamerasOffDelay, &GestorCables::CamarasOff);

@@ -1,5 +1,7 @@
 #include "puzzles/maze/GestorLaberinto.h"
 
+#include "common/layers.h"
+#include "common/tags.h"
 #include "enemies/director/GestorIA.h"
 #include "flow/game/GameGestor.h"
 #include "platform/random.h"
@@ -48,6 +50,9 @@ Routine GestorLaberinto::quitaFdde() {
 
 void GestorLaberinto::ManejoFuera(bool salio) {
     interactions().BeginCutscene();
+    // Frozen at the start point under the black screen, he must be out of every enemy's sight and reach. The death
+    // sequence that ends the way back shows him again.
+    setPlayerSeen(false);
     if (salio) gameManager().QuitaJugada();
     cinemaBackground().DoCustomFade(0, 1, 1);
     gameManager().MenuBotonesAct(false);
@@ -58,8 +63,20 @@ Routine GestorLaberinto::Seva() {
     co_await seconds(1);
     TarnCore::Instance->Reload();
     co_await seconds(1.6f);
-    player->get<Salud>()->MuestraSangre();
+    Salud& health = *player->get<Salud>();
+    if (health.muriendo) {
+        // Another death brings him back, and may have begun his new day already.
+        gameManager().forgetMazeEscape();
+        setPlayerSeen(true);
+    } else {
+        health.MuestraSangre();
+    }
     hideMazes();
+}
+
+void GestorLaberinto::setPlayerSeen(bool seen) {
+    player->setLayer(seen ? layers::Player : layers::Default);
+    player->tag = seen ? tags::Player : tags::Untagged;
 }
 
 }  // namespace vant

@@ -24,6 +24,7 @@ private:
     Routine quitaFdde();
     Routine Seva();
     void hideMazes();
+    void setPlayerSeen(bool seen);
 };
 
 /// Marks where the player starts in a maze.

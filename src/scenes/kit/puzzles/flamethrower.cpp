@@ -26,7 +26,8 @@ constexpr float kShortOfWall = 0.85f;
 constexpr float kClearOfWall = 0.4f;
 constexpr Color kFlameLight = Color::hex(0xff9038);
 
-/// Lets the weapon work only while the player holds it and is free to act, and shows its heat.
+/// Lets the weapon work only while the player holds it and is free to act, keeps its heat falling while it does not,
+/// and shows its heat.
 class FlamethrowerGrip : public Component {
 public:
     Ref<Lanzallamas> weapon;
@@ -46,6 +47,8 @@ private:
             // Enabled, it answers its key. Overheated, it refuses that anyway, and has to go on cooling.
             weapon->enabled = isReady() || weapon->IsOverheated();
         }
+        // Put down, put away or held through a cutscene, it answers no key, but it goes on cooling all the same.
+        if (!weapon->isRunning()) weapon->updateHeat();
         showHeat();
     }
 
