@@ -227,6 +227,9 @@ public:
     void FinCutScene();
     /// Whether a catch is under way.
     bool EstadoAtaque() const { return enemigoSucces; }
+    /// Whether a catch has taken the player's control. Only the day that follows it (after the continue window too)
+    /// gives it back, and whatever else ends meanwhile (a ride, a panel, a cutscene, an advert) must leave it to that.
+    bool deathHoldsControl() const { return heldByCatch; }
     /// Whether the run is over.
     bool Devuelfin() const { return gameOver; }
 
@@ -365,6 +368,7 @@ private:
 
     /// The coming death sequence only brings the player back from the maze.
     bool escapedMaze = false;
+    bool heldByCatch = false;
 };
 
 }  // namespace vant
