@@ -139,6 +139,17 @@ TEST_F(Death, BehindTheContinueWindowThePlayerIsNeitherFreedNorCaught) {
     EXPECT_FALSE(boss().golpeando);
 }
 
+TEST_F(Death, AShakeThatEndsDuringACatchLeavesThePlayerHeld) {
+    playAt(0);
+    game().SecuenDead();
+    stage.player.camera->TiemBla();
+    hands::hold(Key::W);
+    stepSeconds(3);
+    EXPECT_TRUE(stage.player.movement->playerFrozen);
+    EXPECT_FALSE(stage.player.camera->canLook);
+    EXPECT_LT(length(flat(player().position())), 0.01f);
+}
+
 TEST_F(Death, TheForcedAdvertSparesTheEasiestDifficultyAndTheAdFree) {
     for (const auto& [difficulty, withAdverts] : {std::pair(0, true), std::pair(2, false)}) {
         playAt(difficulty, withAdverts);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/label.h"
 #include "platform/ui/text_keyboard.h"
+#include "player/core/Salud.h"
 #include "player/interaction/TarnEventTrigger.h"
 #include "puzzles/hive/ControlPanel.h"
 #include "puzzles/hive/GestorNotas.h"
@@ -73,7 +74,10 @@ TEST_F(Power, TheCutsceneOfTheCamerasWaitsForACatchToBeOver) {
     stage.game->SecuenDead();
     stepSeconds(10);
     EXPECT_EQ(cutscenes, 0);
-    stage.game->SecuenVivo();
+    // The catch is over once the new day has given the player his control back, and not when the day is counted.
+    stage.player.health->MueroRestart();
+    ASSERT_TRUE(stepUntil([this] { return cutscenes > 0 || hasControl(); }, 15));
+    EXPECT_EQ(cutscenes, 0);
     stepSeconds(5);
     EXPECT_EQ(cutscenes, 1);
 }

@@ -228,6 +228,9 @@ public:
     void FinCutScene();
     /// Whether a catch is under way.
     bool EstadoAtaque() const { return enemigoSucces; }
+    /// Whether a catch has taken the player's control. Only the day that follows it (after the continue window too)
+    /// gives it back, and whatever else ends meanwhile (a ride, a panel, a cutscene, an advert) must leave it to that.
+    bool deathHoldsControl() const { return heldByCatch; }
     /// Whether the run is over.
     bool Devuelfin() const { return gameOver; }
     /// Whether nothing in this level can be played any more: the run is lost, or an ending has shown its end screen.
@@ -371,6 +374,7 @@ private:
 
     /// The coming death sequence only brings the player back from the maze.
     bool escapedMaze = false;
+    bool heldByCatch = false;
 };
 
 }  // namespace vant

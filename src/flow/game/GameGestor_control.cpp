@@ -48,12 +48,14 @@ void GameGestor::NoMiraNoMueve() {
 }
 
 void GameGestor::SiMiraSiMueve() {
+    if (deathHoldsControl()) return;
     LookAndMove(true);
     miJoysti->setActive(true);
     playerFreed();
 }
 
 void GameGestor::LookAndMove(bool value) {
+    if (value && deathHoldsControl()) return;
     MenuBotonesAct(value);
     if (value) {
         InteractionManagerScript::Instance->EndCutscene();
@@ -113,6 +115,8 @@ void GameGestor::restoreHudAndControl(const std::string* hint) {
     enCinematica = false;
     pickupCamera->enabled = true;
     if (hint) SacaTexto(*hint);
+    // A cutscene that ends during a catch leaves the screen and the controls to the death that follows.
+    if (deathHoldsControl()) return;
     StartLive->DoCustomFade(1, 0, 1);
     MenuBotonesAct(true);
     CanvasMenu->enabled = true;
@@ -128,8 +132,10 @@ void GameGestor::closeCinema() {
 }
 
 void GameGestor::freeJoystickAndCamera() {
-    miJoysti->setActive(true);
-    playerFreed();
+    if (!deathHoldsControl()) {
+        miJoysti->setActive(true);
+        playerFreed();
+    }
     CameraMovie->BrainCam(false);
 }
 

@@ -99,10 +99,14 @@ Routine GameGestor::StartParty() {
     co_await seconds(timeFade);
     showDayText();
     miCamara->enabled = true;
+    // The day that begins is what a catch left the player's control to.
+    heldByCatch = false;
     SecuenVivo();
 }
 
 void GameGestor::SecuenVivo() {
+    // The maze and the teleport end with this too, and must not end a catch's hold on the player before its new day.
+    if (deathHoldsControl()) return;
     CanvasMenu->enabled = true;
     MostrarBotonesInterfaz(true);
     MenuBotonesAct(true);

@@ -41,12 +41,14 @@ void GameGestor::SecuenDead() {
     MostrarBotonesInterfaz(false);
     LimpiaPistas();
     enemigoSucces = true;
+    heldByCatch = true;
     NoMiraNoMueve();
 }
 
 void GameGestor::SecuenDeadRobot(bool tiembra, bool esBoss) {
     LimpiaPistas();
     enemigoSucces = true;
+    heldByCatch = true;
     NoMiraNoMueve();
     miCamara->LookBoss(tiembra, esBoss);
 }
@@ -201,8 +203,8 @@ Routine GameGestor::PreparoAds() {
 void GameGestor::Step2Ads() {
     TxtLoading->setActive(false);
     monitor->setMaterial(normal);
-    // The advert after the last day's death comes while the continue window is open, and there is no play to restore.
-    if (ventanaOver->isActiveSelf()) return;
+    // The advert after a death comes before the new day, or over the continue window, and play is theirs to restore.
+    if (deathHoldsControl()) return;
 
     LimpiaPistas();
     cinemaBackground().enabled = true;
@@ -225,7 +227,6 @@ Routine GameGestor::SeqRestart() {
     logInfo("Reiniciando nivel tras muerte");
     co_await seconds(0.25f);
     cinemaBackground().DoFadeOut();
-    miCamara->canLook = true;
     LookAndMove(true);
     mGCut->cutsceneHasPlayed = false;
 }

@@ -57,7 +57,6 @@ void GameGestor::QuitaCoche() {
     applyFogRule();
     elPlayer->setLayer(layers::Player);
     SiMiraSiMueve();
-    miCamara->canLook = true;
     btnSalirCar->setActive(false);
     elPlayer->tag = tags::Player;
     object().get<CarGestion>()->BajaCar();
@@ -140,7 +139,6 @@ void GameGestor::AfterFundido() {
 }
 
 void GameGestor::FinMoverme() {
-    miCamara->canLook = true;
     elPlayer->get<ControlPlayer>()->enabled = true;
     InteractionManagerScript::Instance->EndCutscene();
     SacaTexto("ChooseWay");

@@ -1,5 +1,6 @@
 #include "player/camera/CameraShake.h"
 
+#include "flow/game/GameGestor.h"
 #include "platform/random.h"
 #include "player/camera/CamController.h"
 #include "player/movement/ControlPlayer.h"
@@ -31,6 +32,8 @@ void CameraShake::onFrame() {
 
 void CameraShake::setShaking(bool shaking) {
     isShaking = shaking;
+    // A catch during the shake has frozen the player for the death that follows, and it is not the shake's to undo.
+    if (!shaking && GameGestor::Instance && GameGestor::Instance->deathHoldsControl()) return;
     if (CamController::instance) CamController::instance->canLook = !shaking;
     playerControl->playerFrozen = shaking;
 }

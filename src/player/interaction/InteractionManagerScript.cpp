@@ -129,6 +129,8 @@ void InteractionManagerScript::BeginCutscene() {
 }
 
 void InteractionManagerScript::EndCutscene() {
+    // Everything that gives the player back his control comes through here, and a catch keeps it until its new day.
+    if (GameGestor::Instance->deathHoldsControl()) return;
     resumePlayerAndInteraction(false);
     examiningObject = false;
     CamController::instance->canLook = true;

@@ -73,7 +73,7 @@ Routine PuzzleBidon::fill() {
 
 void PuzzleBidon::Keeplaying() {
     gameManager().pickupCamera->enabled = true;
-    if (!isPlayerCaught()) interactions().EndCutscene();
+    interactions().EndCutscene();
 }
 
 void PuzzleBidon::RellenaBateria() {

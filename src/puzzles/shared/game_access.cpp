@@ -23,10 +23,11 @@ void holdPlayer() {
 }
 
 void releasePlayer() {
+    if (isPlayerCaught()) return;
     interactions().EndCutscene();
     showJoystick(true);
 }
 
-bool isPlayerCaught() { return gameManager().EstadoAtaque(); }
+bool isPlayerCaught() { return gameManager().deathHoldsControl(); }
 
 }  // namespace vant

@@ -21,8 +21,9 @@ void playSound(const std::string& group);
 void showJoystick(bool shown);
 /// Suspends the player and hides his joystick.
 void holdPlayer();
+/// Gives him back his control, unless he has been caught meanwhile.
 void releasePlayer();
-/// An enemy has him. The death that follows gives him his control back, so a puzzle must not.
+/// An enemy has him. The new day that follows gives him his control back, so a puzzle must not.
 bool isPlayerCaught();
 
 }  // namespace vant

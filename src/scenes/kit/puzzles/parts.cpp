@@ -77,7 +77,7 @@ void PuzzleScreen::open() {
 
 void PuzzleScreen::close() {
     object().setActive(false);
-    if (!isPlayerCaught()) releasePlayer();
+    releasePlayer();
 }
 
 void PuzzleScreen::onFrame() {
