@@ -1,5 +1,8 @@
 // The main menu's ways into a game.
 
+#include <signal.h>
+#include <sys/wait.h>
+
 #include "frontend/adverts/InstanceADS.h"
 #include "frontend/front_end_test.h"
 #include "frontend/menu/LerpCamera.h"
@@ -46,6 +49,22 @@ TEST_F(Starting, EachButtonHandsTheLevelItsOwnChoicesWhateverWasPlayedLast) {
         EXPECT_EQ(prefs::getInt(prefKeys::Dificil), each.difficulty);
         EXPECT_EQ(prefs::getInt(prefKeys::Reto), each.challenge);
     }
+}
+
+TEST_F(Starting, ACopyStartedWhileAnotherRunsSaysOnTheHomePageThatItSavesNothing) {
+    open();
+    EXPECT_FALSE(findObject("SharedData")) << "a copy alone shows the warning";
+
+    const pid_t other = startOtherCopy();
+    relaunch();
+    const Ref<Label> line = findObject("SharedData")->get<Label>();
+    EXPECT_TRUE(line->object().isActive());
+    EXPECT_THAT(line->text, testing::HasSubstr("Another copy of the game is already open"));
+    setLanguage("Spanish");
+    stepFrames();
+    EXPECT_THAT(line->text, testing::HasSubstr("otra copia del juego"));
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
 }
 
 TEST_F(Starting, TheLoadingScreenUnpausesCountsToAHundredAndTakesNoSecondPress) {

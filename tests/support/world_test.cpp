@@ -1,6 +1,10 @@
 #include "support/world_test.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
+
+#include "platform/preferences.h"
 
 namespace vant {
 namespace {
@@ -53,6 +57,25 @@ void WorldTest::restartWorld() {
     quitWorld();
     world_ = std::make_unique<World>(options);
     setWallClock(now);
+}
+
+pid_t WorldTest::startOtherCopy() {
+    quitWorld();
+    int ready[2];
+    if (pipe(ready) != 0) throw std::runtime_error("no pipe");
+    const pid_t copy = fork();
+    if (copy == 0) {
+        restartWorld();
+        (void)prefs::has("");
+        (void)!write(ready[1], "", 1);
+        for (;;) pause();
+    }
+    char signal;
+    (void)!read(ready[0], &signal, 1);
+    close(ready[0]);
+    close(ready[1]);
+    restartWorld();
+    return copy;
 }
 
 void WorldTest::stepFrames(int count) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -31,6 +33,9 @@ protected:
     /// start differently.
     void restartWorld();
     void quitWorld() { world_.reset(); }
+    /// Starts a second run of the program on the same data folder, in a process of its own that has read its stored
+    /// values, and then restarts this one. Gives its process, which lives until it is killed.
+    pid_t startOtherCopy();
 
     std::vector<std::string> logged(LogLevel level) const;
     /// Whether a line of that level containing `text` has been logged.
