@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/device.h"
+#include "platform/game_services.h"
 #include "platform/json.h"
 #include "platform/localization.h"
 #include "platform/preferences.h"
@@ -124,8 +125,13 @@ TEST_F(Preferences, ASecondCopyOnTheFolderStoresNothingAndSaysSoOnce) {
     prefs::save();
     world().setFocused(false);
     EXPECT_FALSE(storage::write("other.json", "{}"));
+    gameServices().activate();
+    gameServices().signIn([](ServiceStatus status) { EXPECT_EQ(status, ServiceStatus::Success); });
+    stepFrames();
+    EXPECT_TRUE(gameServices().isSignedIn());
     EXPECT_EQ(stored(), before);
-    EXPECT_FALSE(std::filesystem::exists(options.dataFolder / "other.json"));
+    using Files = std::filesystem::directory_iterator;
+    EXPECT_EQ(std::distance(Files(options.dataFolder), Files()), 2) << "only the preferences and the lock";
 
     // What this copy holds may be older than what the other one stores, so it goes on storing nothing after that one
     // has gone, and a copy killed outright holds the folder no longer.
@@ -136,7 +142,7 @@ TEST_F(Preferences, ASecondCopyOnTheFolderStoresNothingAndSaysSoOnce) {
     EXPECT_EQ(prefs::getInt("day"), 1);
     prefs::setInt("day", 3);
     prefs::save();
-    EXPECT_THAT(stored(), testing::HasSubstr("3"));
+    EXPECT_EQ(stored(), R"({"day":3})");
     EXPECT_EQ(std::ranges::count_if(logged(LogLevel::Warning),
                                     [](const std::string& line) { return line.find("another copy") != line.npos; }),
               1);
