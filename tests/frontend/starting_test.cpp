@@ -1,8 +1,5 @@
 // The main menu's ways into a game.
 
-#include <signal.h>
-#include <sys/wait.h>
-
 #include "frontend/adverts/InstanceADS.h"
 #include "frontend/front_end_test.h"
 #include "frontend/menu/LerpCamera.h"
@@ -55,7 +52,7 @@ TEST_F(Starting, ACopyStartedWhileAnotherRunsSaysOnTheHomePageThatItSavesNothing
     open();
     EXPECT_FALSE(findObject("SharedData")) << "a copy alone shows the warning";
 
-    const pid_t other = startOtherCopy();
+    startOtherCopy();
     relaunch();
     const Ref<Label> line = findObject("SharedData")->get<Label>();
     EXPECT_TRUE(line->object().isActive());
@@ -63,8 +60,6 @@ TEST_F(Starting, ACopyStartedWhileAnotherRunsSaysOnTheHomePageThatItSavesNothing
     setLanguage("Spanish");
     stepFrames();
     EXPECT_THAT(line->text, testing::HasSubstr("otra copia del juego"));
-    kill(other, SIGKILL);
-    waitpid(other, nullptr, 0);
 }
 
 TEST_F(Starting, TheLoadingScreenUnpausesCountsToAHundredAndTakesNoSecondPress) {

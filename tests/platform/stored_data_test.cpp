@@ -119,7 +119,7 @@ TEST_F(Preferences, ASecondCopyOnTheFolderStoresNothingAndSaysSoOnce) {
     prefs::setInt("day", 1);
     prefs::save();
     const std::string before = stored();
-    const pid_t first = startOtherCopy();
+    startOtherCopy();
     EXPECT_EQ(prefs::getInt("day"), 1);
     prefs::setInt("day", 2);
     prefs::save();
@@ -135,8 +135,7 @@ TEST_F(Preferences, ASecondCopyOnTheFolderStoresNothingAndSaysSoOnce) {
 
     // What this copy holds may be older than what the other one stores, so it goes on storing nothing after that one
     // has gone, and a copy killed outright holds the folder no longer.
-    kill(first, SIGKILL);
-    waitpid(first, nullptr, 0);
+    stopOtherCopy();
     prefs::save();
     restartWorld();
     EXPECT_EQ(prefs::getInt("day"), 1);

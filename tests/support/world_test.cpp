@@ -1,5 +1,7 @@
 #include "support/world_test.h"
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -41,6 +43,7 @@ WorldTest::WorldTest(WorldOptions worldOptions) : options(std::move(worldOptions
 }
 
 WorldTest::~WorldTest() {
+    stopOtherCopy();
     quitWorld();
     setLogSink({});
     removeFolder(options.dataFolder);
@@ -59,12 +62,13 @@ void WorldTest::restartWorld() {
     setWallClock(now);
 }
 
-pid_t WorldTest::startOtherCopy() {
+void WorldTest::startOtherCopy() {
+    stopOtherCopy();
     quitWorld();
     int ready[2];
     if (pipe(ready) != 0) throw std::runtime_error("no pipe");
-    const pid_t copy = fork();
-    if (copy == 0) {
+    otherCopy_ = fork();
+    if (otherCopy_ == 0) {
         restartWorld();
         (void)prefs::has("");
         (void)!write(ready[1], "", 1);
@@ -75,7 +79,12 @@ pid_t WorldTest::startOtherCopy() {
     close(ready[0]);
     close(ready[1]);
     restartWorld();
-    return copy;
+}
+
+void WorldTest::stopOtherCopy() {
+    if (otherCopy_ <= 0) return;
+    kill(otherCopy_, SIGKILL);
+    waitpid(std::exchange(otherCopy_, 0), nullptr, 0);
 }
 
 void WorldTest::stepFrames(int count) {
