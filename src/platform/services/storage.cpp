@@ -133,6 +133,7 @@ std::optional<std::string> readFile(const fs::path& path, size_t maxBytes) {
 }
 
 storage::Loaded storage::load(std::string_view name, const std::function<bool(const std::string&)>& parse) {
+    // Before anything is read, so that what a copy that holds the folder reads is what it will write over.
     StoredFiles& files = storedFiles();
     const fs::path path = pathOf(name);
     std::error_code failure;
