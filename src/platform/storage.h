@@ -22,7 +22,15 @@ enum class Loaded { Read, Missing, Unreadable };
 Loaded load(std::string_view name, const std::function<bool(const std::string& bytes)>& parse);
 
 /// Replaces the file in one step. When that fails the old file stays, an error is logged and the result is false.
+/// While another copy of the program holds the data folder nothing is written, and the result is false too.
 bool write(std::string_view name, std::string_view bytes);
+
+/// Writes the file, and if that fails tries again before the next write of any file and when the program moves
+/// between scenes, loses focus or quits, until it succeeds or newer bytes of the file replace these.
+void keep(std::string_view name, std::string_view bytes);
+
+/// Whether another copy of the program held the data folder when this one started, so that this one stores nothing.
+bool isShared();
 
 }  // namespace storage
 }  // namespace vant

@@ -48,6 +48,20 @@ TEST_F(Starting, EachButtonHandsTheLevelItsOwnChoicesWhateverWasPlayedLast) {
     }
 }
 
+TEST_F(Starting, ACopyStartedWhileAnotherRunsSaysOnTheHomePageThatItSavesNothing) {
+    open();
+    EXPECT_FALSE(findObject("SharedData")) << "a copy alone shows the warning";
+
+    startOtherCopy();
+    relaunch();
+    const Ref<Label> line = findObject("SharedData")->get<Label>();
+    EXPECT_TRUE(line->object().isActive());
+    EXPECT_THAT(line->text, testing::HasSubstr("Another copy of the game is already open"));
+    setLanguage("Spanish");
+    stepFrames();
+    EXPECT_THAT(line->text, testing::HasSubstr("otra copia del juego"));
+}
+
 TEST_F(Starting, TheLoadingScreenUnpausesCountsToAHundredAndTakesNoSecondPress) {
     open();
     click("NewGame");

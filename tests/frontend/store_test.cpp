@@ -6,6 +6,7 @@
 #include "frontend/store/LeaderboardManager.h"
 #include "frontend/store/RateCode.h"
 #include "platform/storage.h"
+#include "support/full_disk.h"
 #include "support/mutations.h"
 
 namespace vant {
@@ -108,16 +109,17 @@ TEST_F(SavedProgress, AMutatedFileNeverCrashesTheReaderOrLowersTheDevice) {
 }
 
 TEST_F(SavedProgress, SignedOutNothingIsReportedAndTheBoardsButtonSignsIn) {
-    // The profile cannot be written while a folder stands where its draft goes.
-    const std::filesystem::path obstacle = options.dataFolder / "profile.json.new";
-    std::filesystem::create_directory(obstacle);
-    open();
-    expectError("profile.json");
+    {
+        // The profile cannot be written, nor anything else.
+        const FullDisk full;
+        open();
+    }
+    expectError("profile.json could not be written");
+    expectError("could not be written");
     EXPECT_TRUE(wasLogged(LogLevel::Warning, "Fallo al autenticar"));
     report();
     EXPECT_FALSE(std::filesystem::exists(file()));
 
-    std::filesystem::remove(obstacle);
     for (const bool showsBoards : {false, true}) {
         click("Leaderboards");
         stepFrames(2);

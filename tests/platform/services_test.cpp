@@ -2,8 +2,10 @@
 #include "platform/date_time.h"
 #include "platform/game_services.h"
 #include "platform/notifications.h"
+#include "platform/preferences.h"
 #include "platform/reviews.h"
 #include "platform/storage.h"
+#include "support/full_disk.h"
 #include "support/world_test.h"
 
 namespace vant {
@@ -127,6 +129,27 @@ TEST_F(Services, NotificationsAreDeliveredDuringPlayAndExpireWhenMissed) {
     EXPECT_THAT(heard, ElementsAre("delivered soon", "expired missed", "delivered kept"));
     ASSERT_EQ(notifications().pending().size(), 1u);
     EXPECT_GT(notifications().create()->id, notifications().pending()[0].id);
+}
+
+TEST_F(Services, AReminderThatTheFullDiskRefusedIsStoredAtTheNextWriteOfAnyFile) {
+    startNotifications();
+    {
+        const FullDisk full;
+        notifications().schedule({notifications().create()->id, "refused", "", wallClock() + 1h});
+    }
+    expectError("notifications.json could not be written");
+    prefs::setInt("anything", 1);
+    prefs::save();
+    EXPECT_THAT(readFile(options.dataFolder / "notifications.json").value_or(""), testing::HasSubstr("refused"));
+
+    {
+        const FullDisk full;
+        notifications().schedule({notifications().create()->id, "refused at the end", "", wallClock() + 1h});
+    }
+    restartWorld();
+    startNotifications();
+    EXPECT_EQ(notifications().pending().size(), 2u);
+    expectError("notifications.json could not be written");
 }
 
 TEST_F(Services, AReviewTicketOpensThePromptOnce) {

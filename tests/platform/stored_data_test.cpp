@@ -6,11 +6,13 @@
 #include <fstream>
 
 #include "platform/device.h"
+#include "platform/game_services.h"
 #include "platform/json.h"
 #include "platform/localization.h"
 #include "platform/preferences.h"
 #include "platform/scene_loading.h"
 #include "platform/storage.h"
+#include "support/full_disk.h"
 #include "support/mutations.h"
 #include "support/world_test.h"
 
@@ -62,7 +64,9 @@ TEST_F(Preferences, ACorruptFileIsSetAsideAndNeverOverwritten) {
     quitWorld();
     EXPECT_TRUE(wasLogged(LogLevel::Warning, "set aside"));
     std::vector<std::string> kept;
-    for (const auto& entry : std::filesystem::directory_iterator(options.dataFolder)) kept.push_back(*readFile(entry));
+    for (const auto& entry : std::filesystem::directory_iterator(options.dataFolder)) {
+        if (entry.path().filename().string().starts_with(file().filename().string())) kept.push_back(*readFile(entry));
+    }
     EXPECT_THAT(kept, testing::IsSupersetOf(corrupt));
 }
 
@@ -79,14 +83,11 @@ TEST_F(Preferences, AFullDiskLosesNothingAndTheNextSaveCatchesUp) {
     prefs::save();
     const std::string before = stored();
 
-    rlimit usual;
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{4, usual.rlim_max};
-    signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    prefs::setInt("day", 2);
-    prefs::save();
-    setrlimit(RLIMIT_FSIZE, &usual);
+    {
+        const FullDisk full;
+        prefs::setInt("day", 2);
+        prefs::save();
+    }
     expectError("could not be written");
     EXPECT_EQ(stored(), before);
 
@@ -112,6 +113,67 @@ TEST_F(Preferences, AKillDuringASaveLeavesTheOldOrTheNewValues) {
         restartWorld();
         ASSERT_EQ(prefs::getInt("round", -1), prefs::getInt("same round", -2));
     }
+}
+
+TEST_F(Preferences, ASecondCopyOnTheFolderStoresNothingAndSaysSoOnce) {
+    prefs::setInt("day", 1);
+    prefs::save();
+    const std::string before = stored();
+    startOtherCopy();
+    EXPECT_EQ(prefs::getInt("day"), 1);
+    prefs::setInt("day", 2);
+    prefs::save();
+    world().setFocused(false);
+    EXPECT_FALSE(storage::write("other.json", "{}"));
+    gameServices().activate();
+    gameServices().signIn([](ServiceStatus status) { EXPECT_EQ(status, ServiceStatus::Success); });
+    stepFrames();
+    EXPECT_TRUE(gameServices().isSignedIn());
+    EXPECT_EQ(stored(), before);
+    using Files = std::filesystem::directory_iterator;
+    EXPECT_EQ(std::distance(Files(options.dataFolder), Files()), 2) << "only the preferences and the lock";
+
+    // What this copy holds may be older than what the other one stores, so it goes on storing nothing after that one
+    // has gone, and a copy killed outright holds the folder no longer.
+    stopOtherCopy();
+    prefs::save();
+    restartWorld();
+    EXPECT_EQ(prefs::getInt("day"), 1);
+    prefs::setInt("day", 3);
+    prefs::save();
+    EXPECT_EQ(stored(), R"({"day":3})");
+    EXPECT_EQ(std::ranges::count_if(logged(LogLevel::Warning),
+                                    [](const std::string& line) { return line.find("another copy") != line.npos; }),
+              1);
+}
+
+using StoredFiles = WorldTest;
+
+TEST_F(StoredFiles, TwoWritersAtOnceEachPutAWholeFileInPlace) {
+    constexpr int kRounds = 150;
+    const auto contents = [](char letter) { return std::string(100000, letter); };
+    ASSERT_TRUE(storage::write("shared", contents('a')));
+    const pid_t other = fork();
+    if (other == 0) {
+        int failures = 0;
+        for (int round = 0; round < kRounds; ++round) failures += !storage::write("shared", contents('b'));
+        _exit(std::min(failures, 100));
+    }
+    int failures = 0, broken = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        failures += !storage::write("shared", contents('a'));
+        const std::string read = readFile(options.dataFolder / "shared").value_or("");
+        broken += read != contents('a') && read != contents('b');
+    }
+    int status = 0;
+    waitpid(other, &status, 0);
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "failures of the other writer";
+    EXPECT_EQ(broken, 0);
+    for (const auto& entry : std::filesystem::directory_iterator(options.dataFolder)) {
+        EXPECT_FALSE(entry.path().string().ends_with(".new")) << "a draft was left: " << entry.path();
+    }
+    if (failures) expectError("could not be written");
 }
 
 TEST(JsonText, ComesBackAsItWasWrittenAndWrongTypesReadAsNothing) {

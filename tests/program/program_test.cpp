@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "platform/json.h"
 #include "platform/renderer/image.h"
 #include "platform/storage.h"
 #include "support/world_test.h"
@@ -34,6 +35,84 @@ protected:
 
     const std::filesystem::path folder = options.dataFolder;
 };
+
+/// Shell functions for copies of the game on the data folder "data". `play NAME [OPTIONS]` starts one, printing to
+/// NAME.log and with its process in $NAME; `ready NAME` waits until its main menu is up.
+constexpr char kCopies[] = R"(
+    mkdir -p data
+    play() { local name=$1; shift; "$game" --data-dir data --log-level info "$@" >$name.log 2>&1 & eval $name=$!; }
+    ready() {
+        until grep -q "Volumen cargado" $1.log; do
+            kill -0 ${!1} && ((SECONDS < 120)) || { echo "$1 did not start"; exit 9; }
+            sleep 0.2
+        done
+        sleep 2
+    }
+)";
+
+/// What copies of the game leave in the data folder, read as the next copy would read it.
+Json storedPreferences(const std::filesystem::path& folder) {
+    return Json::parse(readFile(folder / "data/preferences.json").value_or("")).value_or(Json());
+}
+
+size_t occurrences(const std::string& text, std::string_view part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+constexpr char kStoredBefore[] = R"({"Dificil":2,"NameSion":"ada","DiaCogido":0,"lastClaimed":"2020-01-01 00:00:00"})";
+constexpr char kSecondCopyLine[] = "another copy";
+
+TEST_F(Program, TwoCopiesOnOneDataFolderKeepWhatWasStoredAndTheFirstCopysClaimWhicheverQuitsFirst) {
+    for (const char* quitting : {"first second", "second first"}) {
+        SCOPED_TRACE(quitting);
+        std::filesystem::remove_all(folder / "data");
+        const Outcome outcome = run(fmt::format(R"({}
+            echo '{}' >data/preferences.json
+            play first --size 320x200; ready first
+            SDL_VIDEODRIVER=offscreen play second --size 64x64; ready second
+            # The first copy claims the first daily reward with the keyboard: Rewards is the third entry.
+            window=$(xdotool search --sync --pid $first | head -1)
+            xdotool windowfocus --sync $window
+            for key in Down Down Return Return; do xdotool key $key; sleep 2; done
+            until grep -q "Reward 0 CLAIMED" first.log; do
+                ((SECONDS < 150)) || {{ echo "nothing was claimed"; exit 9; }}
+                sleep 0.2
+            done
+            for name in {}; do kill -TERM ${{!name}}; wait ${{!name}} || exit; done)",
+                                                kCopies, kStoredBefore, quitting),
+                                    "xvfb-run -a -s '-screen 0 320x200x24'");
+        ASSERT_EQ(outcome.status, 0) << outcome.printed << contentsOf("first.log") << contentsOf("second.log");
+
+        const Json stored = storedPreferences(folder);
+        ASSERT_TRUE(stored.isRecord()) << contentsOf("data/preferences.json");
+        EXPECT_EQ(stored["Dificil"].asInt(), 2);
+        EXPECT_EQ(stored["NameSion"].asString(), "ada");
+        EXPECT_EQ(stored["DiaCogido"].asInt(), 1);
+        EXPECT_EQ(stored["Rwa0"].asInt(), 3);
+        EXPECT_THAT(contentsOf("first.log"), testing::Not(HasSubstr(kSecondCopyLine)));
+        const std::string second = contentsOf("second.log");
+        EXPECT_EQ(occurrences(second, kSecondCopyLine), 1) << second;
+    }
+}
+
+TEST_F(Program, ACopyKilledOutrightLeavesNothingThatStopsTheNextFromStoring) {
+    const Outcome outcome = run(fmt::format(R"({}
+        echo '{{"NameSion":"ada"}}' >data/preferences.json
+        SDL_VIDEODRIVER=offscreen play killed --size 64x64; ready killed
+        kill -KILL $killed; wait $killed
+        # As a copy killed in the middle of a write leaves it.
+        echo '{{"Name' >data/preferences.json.a1b2c3.new
+        SDL_VIDEODRIVER=offscreen "$game" --data-dir data --frames 60 --size 64x64 >again.log 2>&1)",
+                                            kCopies));
+    ASSERT_EQ(outcome.status, 0) << outcome.printed << contentsOf("again.log");
+    const Json stored = storedPreferences(folder);
+    EXPECT_EQ(stored["NameSion"].asString(), "ada");
+    EXPECT_EQ(stored["RevealItem"].asInt(), 1) << "The defaults of a first start were not stored";
+    EXPECT_THAT(contentsOf("again.log"), testing::Not(HasSubstr(kSecondCopyLine)));
+    EXPECT_FALSE(std::filesystem::exists(folder / "data/preferences.json.a1b2c3.new"));
+}
 
 TEST_F(Program, BadInputGivesOneClearLineAndFails) {
     const std::pair<const char*, const char*> cases[] = {

@@ -1,6 +1,12 @@
 #include "support/world_test.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
+
+#include "platform/preferences.h"
 
 namespace vant {
 namespace {
@@ -37,6 +43,7 @@ WorldTest::WorldTest(WorldOptions worldOptions) : options(std::move(worldOptions
 }
 
 WorldTest::~WorldTest() {
+    stopOtherCopy();
     quitWorld();
     setLogSink({});
     removeFolder(options.dataFolder);
@@ -53,6 +60,31 @@ void WorldTest::restartWorld() {
     quitWorld();
     world_ = std::make_unique<World>(options);
     setWallClock(now);
+}
+
+void WorldTest::startOtherCopy() {
+    stopOtherCopy();
+    quitWorld();
+    int ready[2];
+    if (pipe(ready) != 0) throw std::runtime_error("no pipe");
+    otherCopy_ = fork();
+    if (otherCopy_ == 0) {
+        restartWorld();
+        (void)prefs::has("");
+        (void)!write(ready[1], "", 1);
+        for (;;) pause();
+    }
+    char signal;
+    (void)!read(ready[0], &signal, 1);
+    close(ready[0]);
+    close(ready[1]);
+    restartWorld();
+}
+
+void WorldTest::stopOtherCopy() {
+    if (otherCopy_ <= 0) return;
+    kill(otherCopy_, SIGKILL);
+    waitpid(std::exchange(otherCopy_, 0), nullptr, 0);
 }
 
 void WorldTest::stepFrames(int count) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -31,6 +33,11 @@ protected:
     /// start differently.
     void restartWorld();
     void quitWorld() { world_.reset(); }
+    /// Starts a second run of the program on the same data folder, in a process of its own that has read its stored
+    /// values, and then restarts this one. It lives until stopOtherCopy or the end of the test.
+    void startOtherCopy();
+    /// Kills it outright, as a crash would end it.
+    void stopOtherCopy();
 
     std::vector<std::string> logged(LogLevel level) const;
     /// Whether a line of that level containing `text` has been logged.
@@ -50,6 +57,7 @@ private:
 
     std::vector<Line> log_;
     std::unique_ptr<World> world_;
+    pid_t otherCopy_ = 0;
 };
 
 MATCHER_P2(IsNear, expected, tolerance, "") { return distance(arg, expected) <= tolerance; }

@@ -58,9 +58,10 @@ ServiceStatus GameServices::loadProfile() {
     });
     if (loaded != storage::Loaded::Read) {
         profile = {"Player", fmt::format("local-{:x}", wallClock().time_since_epoch().count())};
-        if (!storage::write(kProfileFile, Json::record({{"name", profile.name}, {"id", profile.id}}).text())) {
-            return ServiceStatus::StorageFailure;
-        }
+        // A copy that stores nothing still signs in, for its run alone.
+        const bool stored =
+            storage::write(kProfileFile, Json::record({{"name", profile.name}, {"id", profile.id}}).text());
+        if (!stored && !storage::isShared()) return ServiceStatus::StorageFailure;
     }
     profile_ = profile;
     return ServiceStatus::Success;

@@ -57,7 +57,7 @@ void NotificationService::load() {
 void NotificationService::store() const {
     Json::List list;
     for (const Notification& notification : pending_) list.push_back(toJson(notification));
-    storage::write(kPendingFile, Json::list(std::move(list)).text());
+    storage::keep(kPendingFile, Json::list(std::move(list)).text());
 }
 
 std::optional<Notification> NotificationService::create() {

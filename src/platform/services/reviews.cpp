@@ -35,7 +35,7 @@ ReviewStep ReviewService::launch(ReviewTicket ticket) {
 
 void ReviewService::rate(int stars) {
     if (!isPromptOpen()) return;
-    storage::write(kRatingFile, Json::record({{"stars", std::clamp(stars, 1, kMaxStars)}}).text());
+    storage::keep(kRatingFile, Json::record({{"stars", std::clamp(stars, 1, kMaxStars)}}).text());
     dismiss();
 }
 

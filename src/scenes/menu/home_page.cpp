@@ -1,5 +1,6 @@
 #include "frontend/menu/AjustesMenu.h"
 #include "frontend/menu/LoadMenu.h"
+#include "frontend/menu/SharedDataNotice.h"
 #include "platform/device.h"
 #include "player/ui/UIEffects.h"
 #include "scenes/menu/menu_parts.h"
@@ -14,6 +15,7 @@ constexpr float kWidth = 440;
 constexpr float kGameTitleSize = 54;
 constexpr float kEntryGap = 8;
 constexpr Vec2 kSmallEntrySize{136, 96};
+constexpr float kNoticeHeight = 54;
 
 void addTitle(Object& body) {
     Label& name = sized(title(body, "Vantorkesh"), {0, kGameTitleSize + kGap});
@@ -30,6 +32,13 @@ Button& addSmallEntry(Object& parent, std::string name, Icon symbol, const std::
     return at(iconButton(cell, std::move(name), symbol, kRowHeight), anchor::top);
 }
 
+void addSharedDataNotice(Object& body) {
+    Label& line = sized(caption(body, "Menu/sharedData", anchor::topLeft), {0, kNoticeHeight});
+    line.color = kDanger;
+    named(line, "SharedData");
+    body.add<SharedDataNotice>().line = line.object();
+}
+
 }  // namespace
 
 Button& addHomePage(const Menu& menu) {
@@ -37,6 +46,7 @@ Button& addHomePage(const Menu& menu) {
     sheet.page.opened.add(sheet.fader, &UIEffects::DoFadeIn);
     menu.pages.home = sheet.page;
     addTitle(sheet.body);
+    addSharedDataNotice(sheet.body);
 
     Object& entries = column(sheet.body, kEntryGap);
     const auto addWayTo = [&](MenuPage& page, const char* name, const char* text, Icon symbol) -> Button& {
