@@ -307,9 +307,16 @@ void Christmas::collect(const char* name, int count) {
 
 void Christmas::walkIntoBoss() {
     const auto lookout = std::exchange(onTheWay, nullptr);
+    // A countdown that runs out while he is on his way ends the level as surely as a last catch.
+    const bool isCountingDown = GameGestor::Instance->tiempoSalir > 0;
+    const auto isOver = [&] {
+        return canChoose("BackToMenu") || (isCountingDown && GameGestor::Instance->tiempoSalir == 0);
+    };
     try {
         for (int i = 0; i < 100; ++i) {
-            if (canChoose("BackToMenu")) return;
+            waitUntil(
+                "control or the end", [&] { return hasControl() || isOver(); }, 120);
+            if (isOver()) return;
             walkTo(boss().object().position(), 2);
             stepSeconds(0.5f);
         }

@@ -124,11 +124,18 @@ TEST_P(Everyday, TheBossOpensAShutDoorAndMissesWhoeverIsBehindTheCurtain) {
         *std::ranges::find(curtains, "kitchen", [](const Marker& each) { return level().roomAt(each.position + kUp); });
     press(Verb::Eye);
     walkTo(curtain.pointAt({0, 0, -0.45f}), 0.15f);
+    // His round takes him through the kitchen now and then, but only now and then by the same door: with both shut,
+    // each of his visits opens one.
+    if (!door("kitchen-east").isClosed) {
+        use("door.kitchen-east");
+        walkTo(curtain.pointAt({0, 0, -0.45f}), 0.15f);
+    }
     waitUntil("the eye to wear off", [] { return TarniPlayer::Instance->object().layer() == layers::Player; });
     ASSERT_TRUE(door("kitchen-south").isClosed);
+    ASSERT_TRUE(door("kitchen-east").isClosed);
 
     waitUntil(
-        "the boss to open it", [] { return !door("kitchen-south").isClosed; }, 1500);
+        "the boss to open one", [] { return !door("kitchen-south").isClosed || !door("kitchen-east").isClosed; }, 1500);
     stepSeconds(2);
     waitUntil("him to walk on", [&] { return (!isInKitchen() && distance(boss(), feet()) > 10) || isCaught(); });
     EXPECT_FALSE(isCaught());

@@ -1,5 +1,7 @@
 #include "playthrough/hive_route.h"
 
+#include <set>
+
 #include "enemies/guards/NavMeshAgentController.h"
 #include "flow/game/GameGestor.h"
 #include "platform/audio.h"
@@ -22,6 +24,11 @@ namespace vant {
 namespace {
 
 constexpr std::array kSymbols{"Rhombus", "Circle", "Diamond"};
+
+/// Thrown out of a walk in the core when a camera or a catch has put him back at the airlock.
+struct SentBack : Stuck {
+    using Stuck::Stuck;
+};
 
 bool isRiding() { return findComponent<GestorMiniGame>()->cnImgRobot->isActive(); }
 GestorCables& cables() { return *findComponent<GestorCables>(); }
@@ -54,6 +61,12 @@ void HiveRoute::begin(Controls controls, int difficulty) {
 Vec3 HiveRoute::placeOf(std::string_view marker) const { return findComponent<Level>()->marker(marker).position; }
 
 std::string HiveRoute::room() const { return findComponent<Level>()->roomAt(feet() + kUp * 0.5f); }
+
+bool HiveRoute::isBeyondGallery() const {
+    static const std::set<std::string> kBeyond{"security", "switch-room", "fuel-store",
+                                               "core",     "warehouse",   "overseer"};
+    return kBeyond.contains(room());
+}
 
 void HiveRoute::watchCutscene(std::string_view name, const std::function<bool()>& isOver) {
     constexpr float kSecondsBetweenPictures = 2.5f, kLongest = 40;
@@ -272,9 +285,7 @@ void HiveRoute::powerTheMachine() {
     switchTheAlarm();
     waitForText("Kestrel/machinEnergy", 4);
 
-    // The cameras are back, so he goes round through the fuel store and the core.
-    walkTo(placeOf("round-core.1"));
-    walkTo(placeOf("machine") + kBack * 5.5f);
+    inTheCore([this] { walkTo(placeOf("machine") + kBack * 5.5f); });
     face(placeOf("machine") + kUp * 2.2f);
     snapshot("machine");
 }
@@ -282,18 +293,65 @@ void HiveRoute::powerTheMachine() {
 void HiveRoute::dropBoxes(int count) {
     for (int box = 0; box < count; ++box) {
         const int before = cables().mCajas->destroyed;
-        persist([this] { use("BoxButton"); });
+        inTheCore([this] { use("BoxButton"); });
         waitWarily("the box", [&] { return cables().mCajas->destroyed > before && cables().mCajas->step == 0; });
     }
 }
 
 void HiveRoute::startTheMachine() {
-    walkTo(placeOf("clue") + Vec3(0, -1.6f, -1.3f));
-    face(placeOf("clue"));
+    inTheCore([this] {
+        walkTo(placeOf("clue") + Vec3(0, -1.6f, -1.3f));
+        face(placeOf("clue"));
+    });
     snapshot("clue");
     const std::string code = readOff("MachineClue");
-    persist([this] { use("MachineKeys"); });
+    inTheCore([this] { use("MachineKeys"); });
     type(code);
+}
+
+void HiveRoute::inTheCore(const std::function<void()>& stretch) {
+    constexpr int kAttempts = 5;
+    const std::function<void()> lookout = onTheWay;
+    const auto restore = [&] {
+        onTheWay = lookout;
+        offLimits.clear();
+    };
+    for (int attempt = 1;; ++attempt) {
+        bool hasLeftAirlock = false;
+        offLimits.clear();
+        onTheWay = [&] {
+            // Once past the gallery, he does not flee back into the cameras' sight.
+            if (isBeyondGallery()) offLimits = {"gallery"};
+            if (lookout) lookout();
+            hasLeftAirlock |= room() != "airlock";
+            if (hasLeftAirlock && room() == "airlock") throw SentBack("sent back to the airlock");
+        };
+        try {
+            persist([&] {
+                hasLeftAirlock = false;
+                goRoundToTheCore();
+                stretch();
+            });
+            return restore();
+        } catch (const SentBack& problem) {
+            if (attempt == kAttempts) {
+                restore();
+                throw;
+            }
+            logInfo("> starting again: {}", problem.what());
+        } catch (...) {
+            restore();
+            throw;
+        }
+    }
+}
+
+void HiveRoute::goRoundToTheCore() {
+    if (isBeyondGallery()) return;
+    // Straight across the gallery would be under the cameras' eyes.
+    if (room() != "gallery") enterTheGallery();
+    sneakAlongGallery(-1);
+    walkTo(placeOf("round-core.1"));
 }
 
 }  // namespace vant

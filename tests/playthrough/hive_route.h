@@ -38,11 +38,18 @@ protected:
     void dropBoxes(int count);
     /// Reads the overseer's note and types its code at the machine.
     void startTheMachine();
+    /// Plays a stretch in the rooms beyond the gallery, once the cameras are back. A catch, or a camera that sends him
+    /// back to the airlock, has him go round to the core again and play it again.
+    void inTheCore(const std::function<void()>& stretch);
+    /// Along the gallery's wall and through the fuel store, unless he is beyond the gallery already.
+    void goRoundToTheCore();
 
     /// Waits for a cutscene to begin and to end, with a picture every few seconds.
     void watchCutscene(std::string_view name, const std::function<bool()>& isOver = {});
     Vec3 placeOf(std::string_view marker) const;
     std::string room() const;
+    /// In one of the rooms off the gallery, past the stretch that its cameras watch.
+    bool isBeyondGallery() const;
 
 private:
     /// To the left, to the right or not at all, for one frame.

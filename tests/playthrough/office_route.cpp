@@ -58,10 +58,19 @@ void OfficeRoute::keepAt(const std::function<void()>& stretch) {
         } catch (const Stuck& problem) {
             // A hypnosis takes a second to bring him to the maze.
             if (!hasControl()) stepSeconds(1.2f);
-            const bool isCaught = GameGestor::Instance->enemigoSucces;
-            if (attempt == kAttempts || !(isCaught || isInMaze())) throw;
+            const GameGestor& game = *GameGestor::Instance;
+            const bool isCaught = game.enemigoSucces, isInScene = game.enCinematica && !game.gameOver;
+            if (attempt == kAttempts || !(isCaught || isInMaze() || isInScene)) throw;
             logInfo("> starting again: {}", problem.what());
-            isCaught ? waitForNextDay() : walkOutOfMaze();
+            if (isCaught) {
+                waitForNextDay();
+            } else if (isInMaze()) {
+                walkOutOfMaze();
+            } else {
+                // The story can take over on the way, as the meeting does in the room where a clue hangs.
+                watchCutscene("on-the-way");
+                waitForControl();
+            }
         }
     }
 }

@@ -51,7 +51,8 @@ protected:
     void unlock(const char* door);
     /// Stands before a sticky note and gives the code on it.
     std::string readClue(const char* clue);
-    /// Plays a stretch until it goes through, spending days and the continue on it if need be.
+    /// Plays a stretch until it goes through, spending days and the continue on it if need be. A cutscene that takes
+    /// over on the way is watched, and the stretch is played again after it.
     void keepAt(const std::function<void()>& stretch);
     /// Until the running cutscene is over, with a snapshot every so often.
     void watchCutscene(std::string_view name);

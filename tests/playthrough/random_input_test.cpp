@@ -58,6 +58,7 @@ protected:
         options.device = device;
         options.seed = dice_.next();
         restartWorld();
+        storeChosenQuality();
         registerGameScenes();
         prefs::setInt(prefKeys::Dificil, dice_.integer(0, 4));
         prefs::setInt(prefKeys::RevealItem, dice_.integer(0, 2));

@@ -50,6 +50,7 @@ bool WaryPlaythrough::isThreatened() const {
 
 std::optional<Vec3> WaryPlaythrough::stepToSafety() const {
     const float lead = walkingDistance(bossPlace(), feet());
+    const Level& level = *findComponent<Level>();
     std::optional<Vec3> best;
     float bestScore = -kInfinity;
     for (const Marker& refuge : markersOf(refuges)) {
@@ -58,9 +59,12 @@ std::optional<Vec3> WaryPlaythrough::stepToSafety() const {
         if (path.status != PathStatus::Complete || path.length() < 3) continue;
 
         float narrowest = kInfinity;
+        bool crossesOffLimits = false;
         for (float way = 1; way < std::min(path.length(), 2 * kDash); ++way) {
             narrowest = std::min(narrowest, distance(pointAlong(path, way), bossPlace()));
+            crossesOffLimits |= offLimits.contains(level.roomAt(pointAlong(path, way) + kUp));
         }
+        if (crossesOffLimits) continue;
         const float score = 4 * std::min(narrowest, 4.0f) + beyondHim - 0.3f * path.length();
         if (narrowest < std::min(0.6f * lead, 2.6f) || score < bestScore) continue;
         bestScore = score;

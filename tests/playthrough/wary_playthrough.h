@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "playthrough/player/playthrough.h"
 
 namespace vant {
@@ -14,6 +16,8 @@ protected:
 
     /// The families of markers that he flees to.
     std::vector<std::string> refuges{"waypoint"};
+    /// Rooms that he does not flee through, such as one that cameras watch.
+    std::set<std::string> offLimits;
 
 private:
     bool isThreatened() const;

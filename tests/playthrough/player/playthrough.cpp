@@ -1,12 +1,15 @@
 #include "playthrough/player/playthrough.h"
 
+#include "common/preference_keys.h"
 #include "common/scene_names.h"
 #include "flow/game/GameGestor.h"
 #include "platform/device.h"
 #include "platform/input.h"
 #include "platform/localization.h"
+#include "platform/preferences.h"
 #include "platform/renderer.h"
 #include "platform/scene_loading.h"
+#include "platform/scheduler.h"
 #include "platform/ui.h"
 #include "player/core/TarniPlayer.h"
 #include "player/interaction/InteractionManagerScript.h"
@@ -24,7 +27,26 @@ void collectNamed(const std::vector<Object*>& objects, const std::string& name, 
     }
 }
 
+/// The quality that a player picks to play at the full frame rate; the lowest one, which a first launch has, halves it.
+constexpr int kHighQuality = 2;
+constexpr int kFullFrameRate = 60, kFirstLaunchFrameRate = 30;
+
 }  // namespace
+
+int chosenFrameRate() {
+    const char* text = std::getenv("VANTORKESH_FRAME_RATE");
+    if (!text) return kFirstLaunchFrameRate;
+    const int rate = std::atoi(text);
+    if (rate != kFullFrameRate && rate != kFirstLaunchFrameRate)
+        throw std::invalid_argument(
+            fmt::format("VANTORKESH_FRAME_RATE is {} or {}, not '{}'", kFirstLaunchFrameRate, kFullFrameRate, text));
+    return rate;
+}
+
+void storeChosenQuality() {
+    if (chosenFrameRate() == kFullFrameRate && !prefs::has(prefKeys::Calidad))
+        prefs::setInt(prefKeys::Calidad, kHighQuality);
+}
 
 Refs<Object> Target::candidates() const {
     Refs<Object> found;
@@ -46,6 +68,7 @@ void Playthrough::restartWith(Controls controls) {
         options.device = controls == Controls::Touch ? DeviceKind::Phone : DeviceKind::Desktop;
     }
     restartWorld();
+    storeChosenQuality();
     controller_ = Controller::make(controls);
 }
 
@@ -80,6 +103,9 @@ void Playthrough::waitUntil(std::string_view what, const std::function<bool()>& 
 void Playthrough::waitForScene(std::string_view name) {
     waitUntil(fmt::format("the scene '{}'", name), [&] { return currentSceneName() == name; });
     stepFrames(2);
+    if (GameGestor::Instance && chosenFrameRate() == kFullFrameRate) {
+        EXPECT_EQ(targetFrameRate(), kFullFrameRate) << "the level plays at the rate of a first launch";
+    }
 }
 
 void Playthrough::waitForControl(float limit) {

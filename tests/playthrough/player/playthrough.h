@@ -6,6 +6,12 @@
 
 namespace vant {
 
+/// 30, the rate of a first launch, or 60 with VANTORKESH_FRAME_RATE=60.
+int chosenFrameRate();
+/// Stores the quality that plays the levels at the chosen rate, as a player who has raised it leaves it stored, unless
+/// a quality is stored already.
+void storeChosenQuality();
+
 /// Thrown out of a walk or a use when an enemy catches the player.
 struct Caught : Stuck {
     using Stuck::Stuck;
@@ -33,8 +39,9 @@ private:
 /// Plays the shipped game from the main menu with a player's inputs alone. It reads the world to find its way, and
 /// never changes it. What cannot be done throws Stuck, which fails the test and says where the player stood.
 ///
-/// VANTORKESH_SEED=N plays with another seed. VANTORKESH_SHOTS=FOLDER saves a picture at each snapshot() and at the
-/// end. VANTORKESH_TEST_LOG=1 prints each step among the game's own log.
+/// VANTORKESH_SEED=N plays with another seed. VANTORKESH_FRAME_RATE=60 plays the levels at 60 frames a second, as
+/// somebody who has raised the quality does; without it they run at 30, as on a first launch. VANTORKESH_SHOTS=FOLDER
+/// saves a picture at each snapshot() and at the end. VANTORKESH_TEST_LOG=1 prints each step among the game's own log.
 class Playthrough : public WorldTest {
 protected:
     ~Playthrough() override;
