@@ -169,6 +169,41 @@ TEST_F(Office, TheGuardCanBeLuredAgainAndSendsWhoeverHeSeesToTheMaze) {
     fetch(DESTORNILLA);
 }
 
+TEST_F(Office, TheGuardWaitsShortOfWhoeverStaysAtTheComputerAndMendsItOnceHeStepsAside) {
+    constexpr float kNearestLimb = 0.3f, kNearestBody = 0.75f, kPatience = 8;
+    // At the easiest difficulty he sees nobody, so he comes all the way to a player who stays where he crashed it.
+    beginStory(0);
+    const SalJefe& guard = *GestorIA::Instance->Segurata;
+    getSecurityPass();
+    keepAt([&] { use("SecurityComputer"); });
+    const Vec3 stood = feet();
+    float nearestLimb = kInfinity, nearestBody = kInfinity;
+    const auto watch = [&] {
+        const Vec3 eye = CamController::instance->object().position();
+        nearestBody = std::min(nearestBody, length(flat(guard.object().position() - eye)));
+        std::vector<const Object*> parts{&guard.object()};
+        while (!parts.empty()) {
+            const Object& part = *parts.back();
+            parts.pop_back();
+            if (&part != &guard.object() && part.isActive())
+                nearestLimb = std::min(nearestLimb, distance(part.position(), eye));
+            for (const Object* child : part.children()) parts.push_back(child);
+        }
+        return guard.estado == SalJefe::State::enPose;
+    };
+    waitUntil("him to come near", [&] { return watch(), distance(guard.object().position(), stood) < 3; });
+    (void)stepUntil(watch, kPatience);
+    snapshot("waiting");
+    EXPECT_LT(distance(feet(), stood), 0.05f) << "nothing pushed him";
+
+    walkTo(markerAt("arch.east"));
+    waitUntil("him to mend it", watch);
+    (void)stepUntil([&] { return watch(), guard.estado == SalJefe::State::enTecleando; }, 20);
+    EXPECT_GT(nearestBody, kNearestBody);
+    EXPECT_GT(nearestLimb, kNearestLimb);
+    waitUntil("him to sit down", [&] { return guard.estado == SalJefe::State::enTecleando; });
+}
+
 TEST_F(Office, ThePrinterDrawsTheSecretaryWhoSpraysButCostsNoDay) {
     beginStory(1);
     const Object& secretary = GestorIA::Instance->Secre->object();

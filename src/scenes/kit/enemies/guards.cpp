@@ -92,6 +92,9 @@ SalJefe& addSecurityGuard(const LevelStage& stage, const SecurityGuardOptions& o
     guard.posPcRepara = addGuardZone(tags::SitioPc, options.repairSpot, kRepairZoneRadius);
     guard.activaTorre = options.lure->object().get<BoxCollider>();
     guard.BlockPaso = options.obstacle ? *options.obstacle : walker.root.addChild("Obstacle");
+    // He sees nobody at the easiest difficulty, and would walk on into a player who stays by the computer.
+    walker.agent.givesWayTo = stage.player.player;
+    walker.agent.clearance = kPlayerClearance;
     addAnimation(walker, guard);
 
     options.lure->ActivationEvent.add(guard, [&guard] { guard.activaTorre->enabled = false; });
