@@ -115,6 +115,24 @@ TEST_P(AtChristmas, TheBossForgetsTheChaseAndLeavesWhoeverStaysAtTheStartAlone) 
     expectFairDaysAfterCatches([this] { walkIntoTheBoss(); });
 }
 
+class InTheLordsMission : public FairStart<OfficeRoute> {};
+
+TEST_F(InTheLordsMission, TheLordGoesBackToHisThroneAndLeavesWhoeverStaysAtTheStartAlone) {
+    launch();
+    startLordMission();
+    stepSeconds(4);
+    choose("Skip");
+    waitForControl();
+    expectLeftAloneAtFirst();
+    setClock(2);
+    fetch(eInventoryItems::KEYREUNION);
+    unlock("door.meeting-side");
+    setClock(1);
+    teleportToTheLord();
+    getCaughtByTheLord();
+    expectLeftAloneAtFirst();
+}
+
 INSTANTIATE_TEST_SUITE_P(Difficulties, InTheOffice, testing::Values(1, 2, 3));
 INSTANTIATE_TEST_SUITE_P(Difficulties, InTheHive, testing::Values(1, 2, 3));
 INSTANTIATE_TEST_SUITE_P(Difficulties, AtChristmas, testing::Values(1, 2, 3));

@@ -139,6 +139,7 @@ TEST_F(Office, NoStepCanBeTakenBeforeItsTurn) {
 }
 
 TEST_F(Office, TheGuardCanBeLuredAgainAndSendsWhoeverHeSeesToTheMaze) {
+    constexpr float kBossAway = 20;
     beginStory(1);
     const SalJefe& guard = *GestorIA::Instance->Segurata;
     getSecurityPass();
@@ -152,10 +153,17 @@ TEST_F(Office, TheGuardCanBeLuredAgainAndSendsWhoeverHeSeesToTheMaze) {
 
     // The guard sees nobody who is unseen, and he may have used the eye to get past the boss.
     const auto isSeen = [] { return TarniPlayer::Instance->object().tag == tags::Player; };
+    // He will stand by the computer until the guard has looked and the maze has taken him, out of the boss's way.
+    const auto isBossAway = [this] { return distance(boss().object().position(), feet()) > kBossAway; };
     for (int attempt = 0; attempt < 3; ++attempt) {
-        waitWarily("the eye to wear off", isSeen);
+        waitWarily("the eye to wear off and the boss to be away", [&] { return isSeen() && isBossAway(); });
         keepAt([&] { use("SecurityComputer"); });
         if (isSeen()) break;
+        // He has lured the guard unseen, and the computer cannot be crashed again until the guard is back at his desk.
+        use("Hide/underDesk");
+        waitUntil("him to sit down again", [&] { return guard.estado == SalJefe::State::enTecleando; });
+        press(Verb::GetUp);
+        stepSeconds(1);
     }
     face(markerAt("arch.south") + kUp * 1.5f);
     waitUntil("him to look", [&] { return guard.isAttacking; });
