@@ -166,6 +166,25 @@ TEST_F(Navigation, AgentsGiveWayInTheOpenAndNeverWedgeInTheDoorway) {
     for (const Ref<NavAgent>& agent : crowd) EXPECT_TRUE(arrives(*agent, 0.1f));
 }
 
+TEST_F(Navigation, AnAgentWaitsShortOfWhomItGivesWayToWhileHeStandsAheadAndNotWhenHeIsBehind) {
+    bake();
+    NavAgent& agent = addAgent({-4, 0, -8});
+    Object& bystander = createObject("Bystander", {0, 0, -8});
+    agent.givesWayTo = bystander;
+    agent.clearance = 1.2f;
+    agent.setDestination({4, 0, -8});
+    stepSeconds(3);
+    EXPECT_NEAR(agent.object().position().x, -agent.clearance, 0.1f);
+    EXPECT_EQ(agent.velocity(), Vec3(0));
+    EXPECT_TRUE(agent.hasPath()) << "it waits, and does not give up";
+
+    bystander.setPosition({0, 0, -6});
+    EXPECT_TRUE(arrives(agent, 5));
+    bystander.setPosition({4.5f, 0, -8});
+    agent.setDestination({-4, 0, -8});
+    EXPECT_TRUE(arrives(agent, 5)) << "he is behind it";
+}
+
 TEST_F(Navigation, LowPassagesAreWalkableOnlyAsAnAreaOfTheirOwnWhichMasksCanBar) {
     for (const float x : {-5.0f, 5.0f}) between({x - 1, 1, -10}, {x + 1, 3, 0});
     geometry.volumes.push_back({{5, 0.5f, -5}, {2, 1, 10}, 0, kCrouchArea});

@@ -141,6 +141,7 @@ TEST_F(Office, NoStepCanBeTakenBeforeItsTurn) {
 }
 
 TEST_F(Office, TheGuardCanBeLuredAgainAndSendsWhoeverHeSeesToTheMaze) {
+    constexpr float kBossAway = 20;
     beginStory(1);
     const SalJefe& guard = *GestorIA::Instance->Segurata;
     getSecurityPass();
@@ -154,10 +155,17 @@ TEST_F(Office, TheGuardCanBeLuredAgainAndSendsWhoeverHeSeesToTheMaze) {
 
     // The guard sees nobody who is unseen, and he may have used the eye to get past the boss.
     const auto isSeen = [] { return TarniPlayer::Instance->object().tag == tags::Player; };
+    // He will stand by the computer until the guard has looked and the maze has taken him, out of the boss's way.
+    const auto isBossAway = [this] { return distance(boss().object().position(), feet()) > kBossAway; };
     for (int attempt = 0; attempt < 3; ++attempt) {
-        waitWarily("the eye to wear off", isSeen);
+        waitWarily("the eye to wear off and the boss to be away", [&] { return isSeen() && isBossAway(); });
         keepAt([&] { use("SecurityComputer"); });
         if (isSeen()) break;
+        // He has lured the guard unseen, and the computer cannot be crashed again until the guard is back at his desk.
+        use("Hide/underDesk");
+        waitUntil("him to sit down again", [&] { return guard.estado == SalJefe::State::enTecleando; });
+        press(Verb::GetUp);
+        stepSeconds(1);
     }
     face(markerAt("arch.south") + kUp * 1.5f);
     waitUntil("him to look", [&] { return guard.isAttacking; });
@@ -169,6 +177,41 @@ TEST_F(Office, TheGuardCanBeLuredAgainAndSendsWhoeverHeSeesToTheMaze) {
     walkOutOfMaze();
     EXPECT_EQ(game().jugadas, day);
     fetch(DESTORNILLA);
+}
+
+TEST_F(Office, TheGuardWaitsShortOfWhoeverStaysAtTheComputerAndMendsItOnceHeStepsAside) {
+    constexpr float kNearestLimb = 0.3f, kNearestBody = 0.75f, kPatience = 8;
+    // At the easiest difficulty he sees nobody, so he comes all the way to a player who stays where he crashed it.
+    beginStory(0);
+    const SalJefe& guard = *GestorIA::Instance->Segurata;
+    getSecurityPass();
+    keepAt([&] { use("SecurityComputer"); });
+    const Vec3 stood = feet();
+    float nearestLimb = kInfinity, nearestBody = kInfinity;
+    const auto watch = [&] {
+        const Vec3 eye = CamController::instance->object().position();
+        nearestBody = std::min(nearestBody, length(flat(guard.object().position() - eye)));
+        std::vector<const Object*> parts{&guard.object()};
+        while (!parts.empty()) {
+            const Object& part = *parts.back();
+            parts.pop_back();
+            if (&part != &guard.object() && part.isActive())
+                nearestLimb = std::min(nearestLimb, distance(part.position(), eye));
+            for (const Object* child : part.children()) parts.push_back(child);
+        }
+        return guard.estado == SalJefe::State::enPose;
+    };
+    waitUntil("him to come near", [&] { return watch(), distance(guard.object().position(), stood) < 3; });
+    (void)stepUntil(watch, kPatience);
+    snapshot("waiting");
+    EXPECT_LT(distance(feet(), stood), 0.05f) << "nothing pushed him";
+
+    walkTo(markerAt("arch.east"));
+    waitUntil("him to mend it", watch);
+    (void)stepUntil([&] { return watch(), guard.estado == SalJefe::State::enTecleando; }, 20);
+    EXPECT_GT(nearestBody, kNearestBody);
+    EXPECT_GT(nearestLimb, kNearestLimb);
+    waitUntil("him to sit down", [&] { return guard.estado == SalJefe::State::enTecleando; });
 }
 
 TEST_F(Office, ThePrinterDrawsTheSecretaryWhoSpraysButCostsNoDay) {

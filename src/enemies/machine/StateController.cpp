@@ -184,6 +184,10 @@ void StateController::CheckPoint1() {
     TransitionToState(initialState);
     agent->warp(posInicial);
     SetupAI();
+    // A fresh start: what he saw before is forgotten, and his round begins again with its first leg, which the
+    // level lays away from where the player starts.
+    playerDetected = false;
+    nextWayPoint = 0;
 }
 
 void StateController::FinPoseMuevete() {

@@ -132,6 +132,10 @@ void NavAgent::walk(float seconds) {
     const float wayLeft = corridor_->remainingDistance() - stoppingDistance;
     if (wayLeft <= 0) return dropPath();
     if (stopped || speed <= 0) return setVelocity({});
+    if (isWaitingForWay()) {
+        pace_ = 0;
+        return setVelocity({});
+    }
 
     pace_ = std::min(pace_ + acceleration * seconds, speed);
     if (autoBraking) pace_ = std::min(pace_, std::max(kCreepSpeed, std::sqrt(2 * acceleration * wayLeft)));
@@ -146,6 +150,13 @@ void NavAgent::walk(float seconds) {
         object().setRotation(rotateTowards(object().rotation(), lookRotation(flat(velocity_)), turnSpeed * seconds));
     }
     if (corridor_->remainingDistance() <= stoppingDistance) dropPath();
+}
+
+bool NavAgent::isWaitingForWay() const {
+    if (!givesWayTo) return false;
+    const Vec3 toHim = flat(givesWayTo->position() - feet());
+    const Vec3 ahead = flat(corridor_->nextCorner() - corridor_->place().position);
+    return length(toHim) < clearance && dot(toHim, ahead) > 0;
 }
 
 void NavAgent::advance(float way) {

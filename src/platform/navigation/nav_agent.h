@@ -29,6 +29,9 @@ public:
     bool autoBraking = true;
     /// It turns its object the way it goes.
     bool autoRotation = true;
+    /// Somebody that it never walks into: it waits while he stands within `clearance` of it on its way ahead.
+    Ref<Object> givesWayTo;
+    float clearance = 1;
 
     NavAgent();
     ~NavAgent() override;
@@ -71,6 +74,7 @@ private:
     bool plan();
     void dropPath();
     void walk(float seconds);
+    bool isWaitingForWay() const;
     void advance(float way);
     void placeObject();
 

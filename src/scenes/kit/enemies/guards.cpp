@@ -92,6 +92,13 @@ SalJefe& addSecurityGuard(const LevelStage& stage, const SecurityGuardOptions& o
     guard.posPcRepara = addGuardZone(tags::SitioPc, options.repairSpot, kRepairZoneRadius);
     guard.activaTorre = options.lure->object().get<BoxCollider>();
     guard.BlockPaso = options.obstacle ? *options.obstacle : walker.root.addChild("Obstacle");
+    // He sees nobody at the easiest difficulty, and would walk on into a player who stays by the computer that he
+    // comes to mend.
+    walker.agent.clearance = kPlayerClearance;
+    options.lure->ActivationEvent.add(
+        walker.agent, [agent = Ref(walker.agent), player = stage.player.player] { agent->givesWayTo = player; });
+    walker.figure.animator->state("work").entered.add(walker.agent,
+                                                      [agent = Ref(walker.agent)] { agent->givesWayTo = {}; });
     addAnimation(walker, guard);
 
     options.lure->ActivationEvent.add(guard, [&guard] { guard.activaTorre->enabled = false; });

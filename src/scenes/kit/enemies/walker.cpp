@@ -2,7 +2,9 @@
 
 #include "common/layers.h"
 #include "platform/audio.h"
+#include "platform/navigation/nav_queries.h"
 #include "platform/physics/body.h"
+#include "player/core/TarniPlayer.h"
 #include "scenes/kit/items/model.h"
 
 namespace vant {
@@ -45,8 +47,23 @@ private:
     std::string interruptedGait_;
 };
 
+constexpr float kMeshSearch = 1;
+
+/// The place, or if the player stands too near it, the nearest place on the walker's side of him that keeps clear.
+Vec3 clearOfPlayer(Vec3 walker, Vec3 place) {
+    if (!TarniPlayer::Instance) return place;
+    const Vec3 player = TarniPlayer::Instance->object().position();
+    if (length(flat(place - player)) >= kPlayerClearance) return place;
+    const Vec3 away = flat(walker - player);
+    const Vec3 side = squaredLength(away) > 1e-6f ? normalized(away) : flat(walker - place);
+    const Vec3 aside = player + side * kPlayerClearance;
+    const std::optional<NavPoint> ground = nearestNavPoint({aside.x, walker.y, aside.z}, kMeshSearch);
+    return ground ? Vec3{ground->position.x, walker.y, ground->position.z} : walker;
+}
+
 Routine sidle(Object& walker, Pose to) {
     const Pose from = walker.pose();
+    to.position = clearOfPlayer(from.position, to.position);
     for (float elapsed = 0; elapsed < kSidleSeconds; elapsed += frameTime()) {
         const float share = eased(Ease::Out, elapsed / kSidleSeconds);
         walker.setPose({lerp(from.position, to.position, share), slerp(from.rotation, to.rotation, share)});

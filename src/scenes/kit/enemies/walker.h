@@ -30,7 +30,11 @@ void soundOnEntering(const Walker& walker, std::string_view state, const std::st
 void standWhenStill(const Walker& walker);
 /// Puts him back where he was placed whenever he enters that state. Paths end beside a chair, never on it.
 void keepSeat(const Walker& walker, std::string_view state);
-/// Moves him the last step to a place that his agent stops short of.
+/// The room that somebody who is not after the player leaves him: both bodies and a hand reaching out between them,
+/// so that none of him comes before the camera.
+constexpr float kPlayerClearance = 1.05f;
+
+/// Moves him the last step to a place that his agent stops short of, or short of the player if he stands there.
 void sidleTo(NavAgent& agent, const Pose& place);
 /// A trigger a little wider than he is, for thrown things.
 Object& addHitZone(Object& root, const Figure& figure);

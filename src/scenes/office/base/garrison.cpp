@@ -65,7 +65,6 @@ void addGarrison(BaseStory& story) {
     story.cyborg = addCyborg(story.stage, story.hooks, office.at("cyborg"), pointsOf(office, "cyborg-waypoint"),
                              cyborgTerritory(office.level))
                        .robot;
-    for (const Placement& at : office.allAt("doll")) addThrowable(Throwable::Doll, at);
     const Refs<Object> round = pointsOf(office, "patroller-waypoint");
     for (const Placement& post : office.allAt("patroller")) {
         PatrolVarn& patroller = addPatroller(post, round);
