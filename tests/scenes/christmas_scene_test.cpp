@@ -12,6 +12,8 @@
 #include "platform/renderer/mesh_renderer.h"
 #include "platform/scene_loading.h"
 #include "platform/ui.h"
+#include "player/core/TarniPlayer.h"
+#include "player/doors/Puerta.h"
 #include "player/interaction/InteractionManagerScript.h"
 #include "player/interaction/TarnInteraccionActivar.h"
 #include "player/ui/UIEffects.h"
@@ -84,6 +86,46 @@ TEST_F(ChristmasScene, TheBossKeepsToHisRoundAndTakesInTheCentreOnceItIsOpen) {
         if (lock->requiereObjetoInventario && lock->requiredItemType == eInventoryItems::KEYCARD) lock->activate();
     }
     EXPECT_THAT(roomsOfNextRounds(), testing::AllOf(testing::IsSupersetOf(round), testing::Contains("centre")));
+}
+
+TEST_F(ChristmasScene, ADoorThatTheBossOpenedStaysOpenOnceThePlayerOpensItAndNeverShutsInHisWay) {
+    beginDay(0);
+    Object& player = TarniPlayer::Instance->object();
+    const auto nextDoorOpenedByTheBoss = [&](const Ref<Puerta>& other) {
+        Ref<Puerta> opened;
+        const auto isOpenedByTheBoss = [&] {
+            for (const Ref<Puerta>& door : findComponents<Puerta>()) {
+                if (door != other && door->closeAgain && !door->isClosed) opened = door;
+            }
+            return bool(opened);
+        };
+        EXPECT_TRUE(stepUntil(isOpenedByTheBoss, 300));
+        return opened;
+    };
+    const auto standIn = [&](const Puerta& door) {
+        player.translate(door.doorPivot->parent()->position() + kUp - player.position());
+    };
+    const auto standAway = [&] { player.translate(level().marker("start").position + kUp - player.position()); };
+
+    // He walks on after the boss has been through, and comes back to open it himself.
+    const Ref<Puerta> first = nextDoorOpenedByTheBoss({});
+    ASSERT_TRUE(first);
+    SCOPED_TRACE(first->object().path());
+    ASSERT_TRUE(stepUntil([&] { return first->isClosed; }, 10));
+    standIn(*first);
+    first->msgDoor->activate();
+    stepSeconds(0.6f);
+    standAway();
+    EXPECT_FALSE(stepUntil([&] { return first->isClosed; }, 30));
+
+    // He stands in the doorway of the next one that the boss leaves open.
+    const Ref<Puerta> second = nextDoorOpenedByTheBoss(first);
+    ASSERT_TRUE(second);
+    SCOPED_TRACE(second->object().path());
+    standIn(*second);
+    EXPECT_FALSE(stepUntil([&] { return second->isClosed; }, 20));
+    standAway();
+    EXPECT_TRUE(stepUntil([&] { return second->isClosed; }, 2));
 }
 
 TEST_F(ChristmasScene, WhatIsBuiltOfPartsOrInHidingIsWholeAndShownInPlay) {
