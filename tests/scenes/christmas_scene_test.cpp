@@ -8,14 +8,18 @@
 #include "platform/level/level_data.h"
 #include "platform/localization.h"
 #include "platform/navigation.h"
+#include "platform/physics.h"
 #include "platform/preferences.h"
 #include "platform/renderer/mesh_renderer.h"
 #include "platform/scene_loading.h"
 #include "platform/ui.h"
+#include "player/camera/CamController.h"
 #include "player/core/TarniPlayer.h"
 #include "player/doors/Puerta.h"
+#include "player/hud/DefaultHUD.h"
 #include "player/interaction/InteractionManagerScript.h"
 #include "player/interaction/TarnInteraccionActivar.h"
+#include "player/movement/ControlPlayer.h"
 #include "player/ui/UIEffects.h"
 #include "puzzles/christmas/Lanzallamas.h"
 #include "scenes/catalog.h"
@@ -42,6 +46,26 @@ protected:
     static bool isFree() {
         return InteractionManagerScript::Instance->currentInteractionState == eInteractionState::FREE;
     }
+
+    // For what would take a playthrough too long to walk to.
+    void standAt(Vec3 onFloor) {
+        Object& player = TarniPlayer::Instance->object();
+        const float middle = findComponent<ControlPlayer>()->m_CharacterController->height() / 2;
+        player.translate(onFloor + kUp * middle - player.position());
+        stepFrames(3);
+    }
+    /// Stands a little before it, facing it, and looks at its middle.
+    void lookAt(const Object& thing, float from = 1.3f) {
+        const Vec3 middle = thing.get<Collider>()->bounds().center();
+        standAt(flat(middle + flat(thing.forward()) * from));
+        for (int pass = 0; pass < 3; ++pass) {
+            CamController::instance->LookAtPosition(middle);
+            CamController::instance->UpdateCameraToCurrentRotation();
+            stepFrames(2);
+        }
+    }
+    /// The prompt under the reticle.
+    static std::string prompt() { return findComponent<DefaultHUD>()->interactionLabel->get<Label>()->text; }
 };
 
 TEST_F(ChristmasScene, AtFirstNoWayLeadsToTheBossTheRoadOrInAmongTheCars) {
@@ -126,6 +150,35 @@ TEST_F(ChristmasScene, ADoorThatTheBossOpenedStaysOpenOnceThePlayerOpensItAndNev
     EXPECT_FALSE(stepUntil([&] { return second->isClosed; }, 20));
     standAway();
     EXPECT_TRUE(stepUntil([&] { return second->isClosed; }, 2));
+}
+
+TEST_F(ChristmasScene, ALabelGoesWithItsReason) {
+    beginDay(0);
+    const Object& boards = *findObject("Boards");
+    lookAt(boards);
+    hands::press(Key::E);
+    stepFrames(2);
+    EXPECT_EQ(prompt(), translate("Depot/needCrowbar"));
+
+    // The crowbar in his hand, and then in his pocket.
+    Object& crowbar = *findObject("PALANCA");
+    lookAt(crowbar, -1);
+    hands::press(Key::E);
+    ASSERT_EQ(InteractionManagerScript::Instance->currentHeldObject, Ref(crowbar));
+    lookAt(boards);
+    EXPECT_EQ(prompt(), translate("Depot/prise"));
+    hands::press(Key::F);
+    stepFrames(2);
+    lookAt(boards);
+    EXPECT_EQ(prompt(), translate("Depot/prise"));
+
+    // The flamethrower taken from its table.
+    const Object& table = *findObject("FlamethrowerPutBackObject");
+    lookAt(*findObject("Flamethrower"), 1);
+    hands::press(Key::E);
+    ASSERT_EQ(InteractionManagerScript::Instance->currentHeldObject, findObject("Flamethrower"));
+    lookAt(table, 1);
+    EXPECT_EQ(prompt(), translate("Hud/putBack") + " " + translate("Flame/name"));
 }
 
 TEST_F(ChristmasScene, WhatIsBuiltOfPartsOrInHidingIsWholeAndShownInPlay) {
