@@ -10,6 +10,8 @@
 #include "platform/navigation.h"
 #include "platform/physics.h"
 #include "platform/preferences.h"
+#include "platform/renderer/camera.h"
+#include "platform/renderer/image.h"
 #include "platform/renderer/mesh_renderer.h"
 #include "platform/scene_loading.h"
 #include "platform/ui.h"
@@ -25,6 +27,7 @@
 #include "scenes/catalog.h"
 #include "support/legibility.h"
 #include "support/player_input.h"
+#include "support/test_screen.h"
 #include "support/world_test.h"
 
 namespace vant {
@@ -56,8 +59,10 @@ protected:
     }
     /// Stands a little before it, facing it, and looks at its middle.
     void lookAt(const Object& thing, float from = 1.3f) {
-        const Vec3 middle = thing.get<Collider>()->bounds().center();
-        standAt(flat(middle + flat(thing.forward()) * from));
+        lookAt(thing.get<Collider>()->bounds().center(), thing.forward(), from);
+    }
+    void lookAt(Vec3 middle, Vec3 facing, float from) {
+        standAt(flat(middle + flat(facing) * from));
         for (int pass = 0; pass < 3; ++pass) {
             CamController::instance->LookAtPosition(middle);
             CamController::instance->UpdateCameraToCurrentRotation();
@@ -179,6 +184,65 @@ TEST_F(ChristmasScene, ALabelGoesWithItsReason) {
     ASSERT_EQ(InteractionManagerScript::Instance->currentHeldObject, findObject("Flamethrower"));
     lookAt(table, 1);
     EXPECT_EQ(prompt(), translate("Hud/putBack") + " " + translate("Flame/name"));
+}
+
+TEST_F(ChristmasScene, WhileHeFiresHeSeesWhatHeAimsAtAndTheWeaponShowsItsHeat) {
+    TestScreen screen;
+    const auto washedOutShareOfAim = [&](std::string_view shot) {
+        const Image view = screen.capture();
+        if (const char* folder = std::getenv("VANTORKESH_SHOTS")) screen.save(fmt::format("{}/{}.png", folder, shot));
+        constexpr int kHalf = 100;
+        int washedOut = 0;
+        for (int y = view.height() / 2 - kHalf; y < view.height() / 2 + kHalf; ++y) {
+            for (int x = view.width() / 2 - kHalf; x < view.width() / 2 + kHalf; ++x) {
+                const Color pixel = view.pixel(x, y);
+                washedOut += std::min({pixel.r, pixel.g, pixel.b}) > 0.85f;
+            }
+        }
+        return float(washedOut) / (4 * kHalf * kHalf);
+    };
+    const auto onScreen = [](const Camera& camera, const Bounds& box) {
+        Bounds shown{camera.worldToScreen(box.min), camera.worldToScreen(box.min)};
+        for (int corner = 0; corner < 8; ++corner) {
+            shown.include(camera.worldToScreen({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                                corner & 4 ? box.max.z : box.min.z}));
+        }
+        return Rect{Vec2(shown.min), Vec2(shown.size())};
+    };
+
+    // A stone wall of the yard, as close as the boss comes and some steps away.
+    for (const float distance : {1.5f, 4.0f}) {
+        SCOPED_TRACE(fmt::format("{} m away", distance));
+        restartWorld();
+        beginDay(0);
+        Object& weapon = *findObject("Flamethrower");
+        lookAt(weapon, 1);
+        hands::press(Key::E);
+        const Marker& wall = level().marker("note.yard");
+        lookAt(wall.position, wall.forward(), distance);
+
+        const Ref<Object> needle = weapon.findChild("Dial/Needle");
+        const auto dialAngle = [&] { return needle ? needle->localAngles().z : 0; };
+        const auto places = findObject("Heat")->getAllInChildren<UiRect>(Search::IncludingInactive);
+        Object& gauge = (*std::ranges::find(places, "HeatGauge", [](const Ref<UiRect>& place) {
+                            return place->object().name;
+                        }))->object();
+
+        EXPECT_LT(washedOutShareOfAim(fmt::format("flame-{}m-cold", distance)), 0.02f);
+        float dial = dialAngle();
+        hands::press(Key::H);
+        for (const float firing : {1.0f, 2.5f}) {
+            SCOPED_TRACE(fmt::format("{} s more of firing", firing));
+            stepSeconds(firing);
+            ASSERT_TRUE(findComponent<Lanzallamas>()->isInUse);
+            EXPECT_LT(washedOutShareOfAim(fmt::format("flame-{}m-{}s", distance, firing)), 0.1f);
+            ASSERT_TRUE(gauge.isActive());
+            const Rect nozzle = onScreen(*GameGestor::Instance->pickupCamera, weapon.get<MeshRenderer>()->bounds());
+            EXPECT_FALSE(rectOf(gauge).screenBounds().overlaps(nozzle));
+            EXPECT_GT(std::abs(deltaAngle(dial, dialAngle())), 10);
+            dial = dialAngle();
+        }
+    }
 }
 
 TEST_F(ChristmasScene, WhatIsBuiltOfPartsOrInHidingIsWholeAndShownInPlay) {
