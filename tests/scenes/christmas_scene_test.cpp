@@ -23,7 +23,9 @@
 #include "player/interaction/TarnInteraccionActivar.h"
 #include "player/movement/ControlPlayer.h"
 #include "player/ui/UIEffects.h"
+#include "puzzles/christmas/CubeManager.h"
 #include "puzzles/christmas/Lanzallamas.h"
+#include "puzzles/christmas/MovingCube.h"
 #include "scenes/catalog.h"
 #include "support/legibility.h"
 #include "support/player_input.h"
@@ -243,6 +245,52 @@ TEST_F(ChristmasScene, WhileHeFiresHeSeesWhatHeAimsAtAndTheWeaponShowsItsHeat) {
             dial = dialAngle();
         }
     }
+}
+
+TEST_F(ChristmasScene, TheCarParksBoardShowsTheCarsWhereTheyStandAndTheVanStopsShortOfTheKiosk) {
+    beginDay(0);
+    const CubeManager& cars = *findComponent<CubeManager>();
+    const Bounds kiosk = findObject("KeyKiosk")->get<MeshRenderer>()->bounds();
+    const auto van = [&] { return cars.winningCube->object().get<MeshRenderer>()->bounds(); };
+    const auto overlap = [](const Bounds& one, const Bounds& other) {
+        return glm::all(glm::lessThan(one.min, other.max)) && glm::all(glm::lessThan(other.min, one.max));
+    };
+    // The board is the lot drawn to scale: each car as far from the first, for the first and the last car apart.
+    const auto expectBoardToShowTheLot = [&] {
+        const Ref<Object> board = findObject("Board");
+        ASSERT_TRUE(board) << "the console's board";
+        const Ref<MovingCube> first = cars.puzzleCubes.front(), last = cars.puzzleCubes.back();
+        const Vec3 apartInLot = last->object().localPosition() - first->object().localPosition();
+        const Ref<Object> firstMark = board->findChild(first->object().name + "Mark");
+        const Ref<Object> lastMark = board->findChild(last->object().name + "Mark");
+        ASSERT_TRUE(firstMark && lastMark);
+        for (const Ref<MovingCube>& car : cars.puzzleCubes) {
+            SCOPED_TRACE(car->object().name);
+            const Vec3 inLot = car->object().localPosition() - first->object().localPosition();
+            const Vec3 onBoard =
+                board->findChild(car->object().name + "Mark")->localPosition() - firstMark->localPosition();
+            const Vec3 boardApart = lastMark->localPosition() - firstMark->localPosition();
+            EXPECT_NEAR(onBoard.x * apartInLot.x, inLot.x * boardApart.x, 1e-4f);
+            EXPECT_NEAR(onBoard.y * apartInLot.z, inLot.z * boardApart.y, 1e-4f);
+        }
+    };
+
+    expectBoardToShowTheLot();
+    for (const char* car :
+         {"YellowCar", "BlueCar", "GreenCar", "PurpleCar", "WhiteCar", "YellowCar", "OrangeCar", "RedVan"}) {
+        MovingCube& mover = *findObject(car)->get<MovingCube>();
+        ASSERT_TRUE(mover.MoveCube()) << car;
+        while (mover.isMoving) {
+            stepFrames();
+            EXPECT_FALSE(overlap(van(), kiosk)) << car;
+        }
+        stepFrames();
+    }
+    ASSERT_TRUE(cars.puzzleWon);
+    expectBoardToShowTheLot();
+    // Up to it, as if it had driven into the glass.
+    const Bounds nearKiosk{kiosk.min - Vec3(0.3f), kiosk.max + Vec3(0.3f)};
+    EXPECT_TRUE(overlap(van(), nearKiosk));
 }
 
 TEST_F(ChristmasScene, WhatIsBuiltOfPartsOrInHidingIsWholeAndShownInPlay) {
