@@ -205,6 +205,21 @@ TEST_F(Doors, AFreeGateStaysShutWhileNobodyIsNear) {
     EXPECT_FALSE(stepUntil([&] { return gate.isOpen; }, 1));
 }
 
+TEST_F(Doors, AGateStaysOpenWhileThePlayerIsInItWhoeverElseLeaves) {
+    const OpenCloseDoor& gate = addGate(kDoorway);
+    standAt(kDoorway);
+    ASSERT_TRUE(gate.isOpen);
+    Object& passer = createObject("Passer", kDoorway + kUp);
+    passer.add<BoxCollider>(Vec3(0.5f));
+    passer.add<Body>(true);
+    stepFrames(3);
+    passer.setPosition(kDoorway + kUp + kForward * 6.0f);
+    stepFrames(3);
+    EXPECT_TRUE(gate.isOpen);
+    standAt(kDoorway + kBack * 4.0f);
+    EXPECT_FALSE(gate.isOpen);
+}
+
 TEST_F(Doors, WhatIsInFurnitureCanBeTakenOnlyWhileItIsOpen) {
     for (const auto add : {addFilingCabinet, addChestOfDrawers, addLocker}) {
         const Storage storage = add({{0, 0, 1.3f}, {0, 180, 0}}, {});
