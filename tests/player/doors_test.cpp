@@ -77,7 +77,7 @@ TEST_F(Doors, ALockedDoorBarsPlayerAndPathsUntilAStoredKeyOpensIt) {
 
 TEST_F(Doors, AnEnemysDoorClosesByItselfWithoutJammingThePlayersOpening) {
     Puerta& door = addDoor(kDoorway).door;
-    stepFrames();
+    standAt({0, 0, -6});
     door.DoorEnemy(true);
     stepSeconds(1);
     EXPECT_NEAR(secondsUntil([&] { return door.isClosed; }), 5, 0.1f);
@@ -90,6 +90,42 @@ TEST_F(Doors, AnEnemysDoorClosesByItselfWithoutJammingThePlayersOpening) {
     stepSeconds(1);
     EXPECT_FALSE(door.isClosed);
     EXPECT_TRUE(door.MiBox->enabled);
+}
+
+TEST_F(Doors, OnlyAnEnemysOpeningClosesByItselfAndNeverInThePlayersWay) {
+    struct Case {
+        const char* what;
+        std::function<void(Puerta&)> afterTheEnemy;
+    };
+    const Case cases[] = {
+        {"he opens it once it has closed behind the enemy",
+         [&](Puerta& door) {
+             stepSeconds(7);
+             door.DoorPlayer();
+         }},
+        {"he shuts it and opens it again before it would have closed",
+         [&](Puerta& door) {
+             stepSeconds(1);
+             door.DoorPlayer();
+             stepSeconds(1);
+             door.DoorPlayer();
+         }},
+        {"he stands in the doorway", [&](Puerta&) { standAt(kDoorway); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const auto doorway = addDoor(kDoorway);
+        standAt({0, 0, -6});
+        doorway.door.DoorEnemy(true);
+        test.afterTheEnemy(doorway.door);
+        stepSeconds(0.6f);
+        EXPECT_FALSE(stepUntil([&] { return doorway.door.isClosed; }, 15));
+        standAt({0, 0, -6});
+        const bool isEnemysOpening = doorway.door.closeAgain;
+        EXPECT_EQ(stepUntil([&] { return doorway.door.isClosed; }, 6), isEnemysOpening);
+        destroy(doorway.root);
+        stepFrames();
+    }
 }
 
 TEST_F(Doors, APropAgainstTheLeafHaltsItUntilItIsGone) {
@@ -168,6 +204,21 @@ TEST_F(Doors, AGateWantsItsCard) {
 TEST_F(Doors, AFreeGateStaysShutWhileNobodyIsNear) {
     const OpenCloseDoor& gate = addGate({0, 0, 8});
     EXPECT_FALSE(stepUntil([&] { return gate.isOpen; }, 1));
+}
+
+TEST_F(Doors, AGateStaysOpenWhileThePlayerIsInItWhoeverElseLeaves) {
+    const OpenCloseDoor& gate = addGate(kDoorway);
+    standAt(kDoorway);
+    ASSERT_TRUE(gate.isOpen);
+    Object& passer = createObject("Passer", kDoorway + kUp);
+    passer.add<BoxCollider>(Vec3(0.5f));
+    passer.add<Body>(true);
+    stepFrames(3);
+    passer.setPosition(kDoorway + kUp + kForward * 6.0f);
+    stepFrames(3);
+    EXPECT_TRUE(gate.isOpen);
+    standAt(kDoorway + kBack * 4.0f);
+    EXPECT_FALSE(gate.isOpen);
 }
 
 TEST_F(Doors, WhatIsInFurnitureCanBeTakenOnlyWhileItIsOpen) {

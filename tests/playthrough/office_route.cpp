@@ -9,6 +9,7 @@
 #include "platform/physics/collider.h"
 #include "platform/ui.h"
 #include "player/core/Salud.h"
+#include "player/doors/Puerta.h"
 #include "player/interaction/TarnInteraccionActivar.h"
 #include "player/inventory/InventoryManagerScript.h"
 #include "puzzles/machines/ControlAscensor.h"
@@ -174,6 +175,9 @@ void OfficeRoute::openSafe() {
     keepAt([&] {
         use("Bookcase");
         stepSeconds(2);
+        // Shut in with the safe, as a careful player is: the boss would see him from the floor.
+        const Ref<Puerta> door = findObject("door.boss-private")->getInChildren<Puerta>();
+        if (!door->isClosed) use(door->object());
     });
     keepAt([&] { enterCode("SafeKey", safeCode_); });
     stepSeconds(1.5f);

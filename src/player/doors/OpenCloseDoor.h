@@ -28,6 +28,9 @@ public:
 private:
     void onFirstFrame() override;
     void setOpen(bool open);
+
+    /// What is within the sensor. It closes when the last of them leaves, not on whoever else is still there.
+    Refs<Collider> inside_;
 };
 
 }  // namespace vant

@@ -14,6 +14,8 @@ namespace {
 constexpr float kSwingSeconds = 0.5f;
 constexpr float kSwingAngle = 90;
 constexpr float kCutsceneAngle = -60;
+/// Metres beyond the leaf's width from the hinge within which the player stands in the way of its swing.
+constexpr float kClearOfLeaf = 0.5f;
 
 bool isProp(const Collision& collision) { return collision.otherObject().layer() == layers::Prop; }
 
@@ -41,11 +43,22 @@ bool Puerta::WhoIsBehindDoor(const Object& someone) const {
     return dot(object().forward(), someone.position() - object().position()) < 0;
 }
 
-void Puerta::DoorPlayer() { start(isClosed ? DoorRotation(WhoIsBehindDoor(*playerTransform)) : CloseRotation()); }
+void Puerta::DoorPlayer() {
+    // Whoever opens it decides whether it closes again: one that the player opened stays open.
+    closeAgain = false;
+    swing();
+}
 
 void Puerta::DoorEnemy(bool leftOpen) {
     closeAgain = leftOpen;
-    DoorPlayer();
+    swing();
+}
+
+void Puerta::swing() { start(isClosed ? DoorRotation(WhoIsBehindDoor(*playerTransform)) : CloseRotation()); }
+
+bool Puerta::isPlayerInTheWay() const {
+    const float reach = MiBox->size().x + kClearOfLeaf;
+    return length(flat(playerTransform->position() - doorPivot->position())) < reach;
 }
 
 void Puerta::InteractCine() { start(DoorCine(true)); }
@@ -57,8 +70,11 @@ Routine Puerta::DoorRotation(bool frente) {
     targetRotation = {0, frente ? -kSwingAngle : kSwingAngle, 0};
     co_await swingOpen("DOORCLOSE");
     if (!closeAgain) co_return;
+    const int opening = openings_;
     co_await seconds(waitInterval);
-    start(CloseRotation());
+    co_await until([this] { return !isPlayerInTheWay(); });
+    // Shut and opened again meanwhile, it belongs to that opening now.
+    if (opening == openings_) start(CloseRotation());
 }
 
 Routine Puerta::DoorCine(bool abrePayer) {
@@ -68,6 +84,7 @@ Routine Puerta::DoorCine(bool abrePayer) {
 }
 
 Routine Puerta::swingOpen(const char* promptKey) {
+    ++openings_;
     counter = 0;
     isActive = true;
     defaultAngles = doorPivot->angles();

@@ -18,9 +18,9 @@ public:
     Vec3 defaultAngles;
     Vec3 targetRotation;
     Vec3 openRotation;
-    bool closeAgain = false;
-    float waitInterval = 0;  ///< Seconds before it closes by itself.
-    bool topando = false;    ///< A prop is in the way.
+    bool closeAgain = false;  ///< Of the last opening: an enemy's that closes again by itself.
+    float waitInterval = 0;   ///< Seconds before it closes by itself.
+    bool topando = false;     ///< A prop is in the way.
     Ref<Object> doorPivot;
     Vec3 pivotPosition;
     Ref<Object> playerTransform;
@@ -30,9 +30,9 @@ public:
     std::string abreSound;    ///< The sound group of opening.
     std::string cierraSound;  ///< The sound group of closing.
 
-    /// Opens it when it is closed, and otherwise closes it.
+    /// Opens it when it is closed, and otherwise closes it. It stays as the player leaves it.
     void DoorPlayer();
-    /// The same for an enemy. With `leftOpen` it closes again by itself.
+    /// The same for an enemy. With `leftOpen` it closes again by itself, once the player is out of its way.
     void DoorEnemy(bool leftOpen);
     /// Opens it part of the way and silently, for a cutscene.
     void InteractCine();
@@ -45,12 +45,17 @@ public:
 private:
     void onWake() override;
     void onFirstFrame() override;
+    void swing();
+    /// Within reach of the leaf as it swings.
+    bool isPlayerInTheWay() const;
     Routine DoorRotation(bool frente);
     Routine CloseRotation();
     Routine DoorCine(bool abrePayer);
     Routine swingOpen(const char* promptKey);
     void endSwing();
     void LerpDoor(Vec3 closedAngles, Vec3 openAngles, float progress);
+
+    int openings_ = 0;
 };
 
 }  // namespace vant

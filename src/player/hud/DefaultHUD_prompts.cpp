@@ -59,7 +59,8 @@ void DefaultHUD::drawHoldingPickup() {
     const TarnHUDData& data = *myHUDData;
     switch (data.lookedAtType) {
         case PUT_BACK:
-            activateReticle(data.lookedAtPickupPutbackString);
+            // Its name alone would read as if it still lay there.
+            activateReticle(TipDevolverText + " " + data.lookedAtPickupPutbackString);
             showHint(TipDevolverText, kInteractAndDrop);
             break;
         case STATIC:

@@ -16,6 +16,7 @@ class InteractableInventoryItemScript;
 class InteractablePickupScript;
 class InventoryManagerScript;
 class TarnHud;
+class TarnInteraccionActivar;
 
 /// The player's eyes and hands: finds what he looks at, acts on his input, carries what he holds, seats him in docks,
 /// opens the menu, and tells the HUD about all of it.
@@ -176,6 +177,13 @@ private:
     void refreshHUDData();
     void describeHeldObject(TarnHUDData& data) const;
     void describeLookedAtObject(TarnHUDData& data) const;
+
+    /// Where the player has what the activatable requires: nowhere, in the hand, or in the inventory. Free when it
+    /// requires nothing just now.
+    enum class Supply { None, Free, Hand, Inventory };
+    Supply supplyFor(const TarnInteraccionActivar& lock) const;
+    /// A refusal stands only while the player still lacks what was required.
+    void withdrawSpentRefusal(BaseInteraccion& interactable) const;
 
     void interactWithEmptyHands(BaseInteraccion& target);
     void interactWithFullHands(BaseInteraccion& target);

@@ -60,6 +60,7 @@ void InteractionManagerScript::lookAtInteractable(BaseInteraccion& interactable,
     releaseInteractable();
     if (hitDistance < interactable.interactionDistance) {
         currentLookedAtObject = currentInteractableObject = interactable.object();
+        withdrawSpentRefusal(interactable);
         if (interactable.interactionType == STATIC) retrieveNote(interactable.object());
     }
     if (hadInteractable || currentInteractableObject) updateObjectHighlights();

@@ -118,7 +118,6 @@ void InteractionManagerScript::retrieveNote(Object& noteCarrier) {
 }
 
 void InteractionManagerScript::attemptActivation(Object& objectToActivate) {
-    using Mode = TarnInteraccionActivar::eInventoryRequirementMode;
     const Ref<TarnInteraccionActivar> lock = objectToActivate.get<TarnInteraccionActivar>();
     if (!lock) {
         logError(
@@ -127,22 +126,38 @@ void InteractionManagerScript::attemptActivation(Object& objectToActivate) {
             objectToActivate.name);
         return;
     }
-    const bool isSwitchingOff = lock->eventFireType == GenericEvent::eEventFireType::TOGGLE && lock->toggleOn;
-    if (!lock->requiereObjetoInventario && !(isSwitchingOff && lock->toggleOffRequiresInventory))
-        return lock->activate();
-
-    const eInventoryItems kind = lock->requiredItemType;
-    const int quantity = lock->requiredInventoryQuantity;
-    const auto held = currentHeldObject ? currentHeldObject->get<InteractableInventoryItemScript>() : nullptr;
-    if (lock->requiredToBeInHand != Mode::IN_INVENTORY && held && held->inventoryItemType == kind) {
-        if (lock->removeOnUse) destroyHeldObject();
-        lock->activate();
-    } else if (lock->requiredToBeInHand != Mode::IN_HAND && inventoryManager->inventoryQuantity(kind) >= quantity) {
-        if (lock->removeOnUse) inventoryManager->destroyInventoryItemsOfType(kind, quantity);
-        lock->activate();
-    } else {
-        lock->failToActivate();
+    switch (supplyFor(*lock)) {
+        case Supply::Free: lock->activate(); break;
+        case Supply::Hand:
+            if (lock->removeOnUse) destroyHeldObject();
+            lock->activate();
+            break;
+        case Supply::Inventory:
+            if (lock->removeOnUse)
+                inventoryManager->destroyInventoryItemsOfType(lock->requiredItemType, lock->requiredInventoryQuantity);
+            lock->activate();
+            break;
+        case Supply::None: lock->failToActivate(); break;
     }
+}
+
+InteractionManagerScript::Supply InteractionManagerScript::supplyFor(const TarnInteraccionActivar& lock) const {
+    using Mode = TarnInteraccionActivar::eInventoryRequirementMode;
+    const bool isSwitchingOff = lock.eventFireType == GenericEvent::eEventFireType::TOGGLE && lock.toggleOn;
+    if (!lock.requiereObjetoInventario && !(isSwitchingOff && lock.toggleOffRequiresInventory)) return Supply::Free;
+
+    const eInventoryItems kind = lock.requiredItemType;
+    const auto held = currentHeldObject ? currentHeldObject->get<InteractableInventoryItemScript>() : nullptr;
+    if (lock.requiredToBeInHand != Mode::IN_INVENTORY && held && held->inventoryItemType == kind) return Supply::Hand;
+    if (lock.requiredToBeInHand != Mode::IN_HAND &&
+        inventoryManager->inventoryQuantity(kind) >= lock.requiredInventoryQuantity)
+        return Supply::Inventory;
+    return Supply::None;
+}
+
+void InteractionManagerScript::withdrawSpentRefusal(BaseInteraccion& interactable) const {
+    const Ref<TarnInteraccionActivar> lock = interactable.object().get<TarnInteraccionActivar>();
+    if (lock && lock->showsRefusal() && supplyFor(*lock) != Supply::None) lock->withdrawRefusal();
 }
 
 }  // namespace vant

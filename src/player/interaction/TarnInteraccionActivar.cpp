@@ -61,8 +61,16 @@ void TarnInteraccionActivar::doToggleOff() {
 }
 
 void TarnInteraccionActivar::failToActivate() {
+    const std::string prompt = interactionString;
     setInteractionString(failedInteractionString);
+    // A second refusal keeps the prompt of before the first.
+    if (interactionString != prompt) std::tie(refusal_, promptBeforeRefusal_) = std::pair(interactionString, prompt);
     ActivationFailureEvent();
+}
+
+void TarnInteraccionActivar::withdrawRefusal() {
+    if (showsRefusal()) interactionString = promptBeforeRefusal_;
+    refusal_.clear();
 }
 
 void TarnInteraccionActivar::changeFailedString() { failedInteractionString = translate("searchKeyCAr"); }

@@ -42,6 +42,10 @@ public:
     bool interactionsAllowedWhenHoldingObject() const override { return canInteractWithWhileHoldingObject; }
     virtual void activate();
     void failToActivate();
+    /// Whether the prompt is still the refusal of the last try.
+    bool showsRefusal() const { return !refusal_.empty() && interactionString == refusal_; }
+    /// Puts back the prompt that the refusal replaced, once what was missing is at hand.
+    void withdrawRefusal();
     /// Whoever answers a placement request calls this once a barrel stands in the zone.
     void useUpBarrelZone();
 
@@ -76,6 +80,9 @@ protected:
 private:
     void doToggleOn();
     void doToggleOff();
+
+    std::string refusal_;
+    std::string promptBeforeRefusal_;
 };
 
 }  // namespace vant

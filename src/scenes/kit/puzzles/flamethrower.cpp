@@ -25,6 +25,28 @@ constexpr float kShortOfWall = 0.85f;
 /// Where the flame stops before a wall, so that the wall's bumps and the flame's growing puffs do not cut into it.
 constexpr float kClearOfWall = 0.4f;
 constexpr Color kFlameLight = Color::hex(0xff9038);
+/// Of the flame's light. Brighter, it bleaches a wall that is close into a glare that hides what he aims at.
+constexpr float kFlameLightIntensity = 0.4f;
+/// How much more the flame's puffs grow than a jet's usually do. Bigger, they pile up into a glare along the line of
+/// sight.
+constexpr float kFlameGrowth = 0.7f;
+/// Where the heat bar is, from the middle of the screen: left of the weapon, whose nozzle would hide its end.
+constexpr Vec2 kGaugePlace{-170, -150};
+/// The dial's needle, from cold to overheated, in degrees about the dial's axis. It turns clockwise as he sees it.
+constexpr float kColdNeedle = 70, kHotNeedle = -70;
+constexpr Vec3 kDialMiddle{-0.02f, 0.235f, -0.08f};
+
+/// Turns the needle of the weapon's dial with its heat.
+class HeatDial : public Component {
+public:
+    Ref<Lanzallamas> weapon;
+
+private:
+    void onLateFrame() override {
+        const float heat = clamp01(weapon->currentUseTime / weapon->maxUseTime);
+        object().setLocalAngles({0, 0, lerp(kColdNeedle, kHotNeedle, heat)});
+    }
+};
 
 /// Lets the weapon work only while the player holds it and is free to act, keeps its heat falling while it does not,
 /// and shows its heat.
@@ -91,22 +113,30 @@ Shapes flamethrowerModel() {
     model.paint(0xe8b830).capsule({{0, 0.06f, 0.04f}, kAlongZ}, 0.06f, 0.32f);
     model.paint(paints::charcoal).cylinder({{0, 0.06f, 0.04f}, kAlongZ}, 0.063f, 0.03f);
     model.sides(6).tube({{0, 0.06f, 0.19f}, {0, 0.07f, 0.27f}, {0, 0.115f, 0.33f}, {0, 0.12f, 0.47f}}, 0.008f);
-    model.sides(12).paint(0xc09040).cylinder({{-0.02f, 0.235f, -0.08f}, kAlongZ}, 0.032f, 0.02f);
-    model.glow(paints::paper).cylinder({{-0.02f, 0.235f, -0.083f}, kAlongZ}, 0.025f, 0.018f);
-    model.glow(paints::red).box({{-0.014f, 0.242f, -0.093f}, {0, 0, -40}}, {0.004f, 0.022f, 0.002f});
+    model.sides(12).paint(0xc09040).cylinder({kDialMiddle, kAlongZ}, 0.032f, 0.02f);
     return model.glow(0x70a8ff).cone({{0, 0.128f, 0.495f}, {70, 0, 0}}, 0.009f, 0.05f);
+}
+
+/// A part of its own, so that the heat's tint of the body leaves its face readable.
+void addDial(Object& weapon, Lanzallamas& heat) {
+    Object& dial = addPart(weapon, "Dial",
+                           Shapes().sides(12).glow(paints::paper).cylinder({{0, 0, -0.003f}, kAlongZ}, 0.025f, 0.018f),
+                           kDialMiddle);
+    Object& needle =
+        addPart(dial, "Needle", Shapes().glow(paints::red).box({0, 0.009f, -0.013f}, {0.004f, 0.02f, 0.002f}));
+    needle.add<HeatDial>().weapon = heat;
 }
 
 /// On the camera, not on the weapon: what he holds is drawn over the world, and a flame has to stop at walls.
 Object& addFlame(Object& view) {
     ParticleEmitter& jet = addEffect(view, Effect::FlameJet, {kMuzzleInView, {-2, -3, 0}});
     // Seen from behind, it has to spread to look like much.
-    jet.style.growth *= 1.9f;
+    jet.style.growth *= kFlameGrowth;
     jet.style.cone *= 1.6f;
     Object& flame = jet.object();
     auto& light = flame.addChild("Firelight", kForward * 1.2f).add<Light>();
     light.color = kFlameLight;
-    light.intensity = 0.9f;
+    light.intensity = kFlameLightIntensity;
     light.range = 5.5f;
     flame.setActive(false);
     return flame;
@@ -132,7 +162,8 @@ Object& addFlameButton(const PlayerKit& player, Lanzallamas& weapon) {
 
 Picture& addGauge() {
     Picture& bar = progressBar(safeArea(screen("Heat", screenOrder::Meters)), {220, 12});
-    Object& track = at(*bar.object().parent(), anchor::center, {0, -150}, {220, 12});
+    Object& track = at(*bar.object().parent(), anchor::center, kGaugePlace, {220, 12});
+    track.name = "HeatGauge";
     at(icon(track, Icon::Flame, 28), anchor::left, {-36, 0});
     track.setActive(false);
     return bar;
@@ -173,6 +204,7 @@ Lanzallamas& addFlamethrower(const LevelStage& stage, const Placement& at) {
     weapon.btnLanzallamas = addFlameButton(stage.player, weapon);
     weapon.textoGameOver = addBadEndingTitle();
     weapon.iceBeganToMelt.add(showThawing);
+    addDial(pickup.object(), weapon);
 
     grip.weapon = weapon;
     grip.pickup = pickup.object();

@@ -19,10 +19,14 @@ using Cell = glm::ivec2;
 
 constexpr int kCells = 6;
 constexpr float kCellSide = 2.1f;
-constexpr Vec3 kKioskPlace{7.2f, 0, kCellSide / 2};
+/// Far enough out that the van, at the end of its way, stops short of the counter's top and the roof's eaves.
+constexpr Vec3 kKioskPlace{7.4f, 0, kCellSide / 2};
 constexpr Vec3 kKioskSize{1.8f, 2.3f, 1.9f};
 constexpr float kCounterHeight = 1;
 constexpr Vec3 kKeyPlace{0.55f, kCounterHeight, 0};
+/// Of the console's board: the lot shrunk onto its screen.
+constexpr float kBoardScale = 0.043f;
+constexpr float kBoardMarkDepth = 0.078f;
 
 /// A car covers two cells: the one that is given, and the next to the right or the next ahead.
 struct CarPlan {
@@ -49,6 +53,20 @@ const CarPlan kCars[] = {
     {"PurpleCar", 0xa058d8, {3, 0}, {3, 4}}, {"WhiteCar", 0xe8e8e8, {4, 0}, {3, 0}},
     {"OrangeCar", 0xf08028, {5, 3}, {5, 0}}, {"PinkCar", 0xf088b8, {4, 5}, {2, 5}},
     {"TealCar", 0x30c0c0, {0, 0}, {0, 1}},
+};
+
+/// Keeps each car's mark on the console's board where the car stands, so that the board shows the lot as it is.
+class ParkingBoard : public Component {
+public:
+    /// Each mark with its car.
+    std::vector<std::pair<Ref<Object>, Ref<Object>>> marks;
+
+private:
+    void onLateFrame() override {
+        for (const auto& [mark, car] : marks) mark->setLocalPosition(boardPlaceOf(car->localPosition()));
+    }
+
+    static Vec3 boardPlaceOf(Vec3 inLot) { return {-inLot.x * kBoardScale, inLot.z * kBoardScale, kBoardMarkDepth}; }
 };
 
 /// A line on the ground from one end of its way to the other.
@@ -160,19 +178,25 @@ Object& addKiosk(CubeManager& manager) {
     return kiosk;
 }
 
+void addBoard(Object& desk, const CubeManager& manager) {
+    Object& board = desk.addChild("Board", {0, 1.25f, 0.05f}, euler(-25, 0, 0));
+    Shapes screen;
+    screen.paint(paints::amber).box({}, {0.8f, 0.7f, 0.14f}, 0.02f);
+    showModel(board, screen.glow(0x0c1c2c).box({0, 0, 0.07f}, {0.7f, 0.6f, 0.01f}));
+    auto& shown = board.add<ParkingBoard>();
+    for (size_t car = 0; car < std::size(kCars); ++car) {
+        const CarPlan& plan = kCars[car];
+        const Vec3 mark = Vec3(Vec2(plan.along()) * 0.09f + 0.07f, 0.004f);
+        shown.marks.emplace_back(
+            addPart(board, std::string(plan.name) + "Mark", Shapes().glow(plan.color).box({}, mark)),
+            manager.puzzleCubes[car]->object());
+    }
+}
+
 Object& addConsole(CubeManager& manager) {
     Object& desk = manager.object().addChild("Console", {7.4f, 0, -2.2f}, euler(0, 90, 0));
-    Shapes model;
-    model.paint(paints::casing).box({0, 0.5f, 0}, {0.3f, 1, 0.25f}, 0.02f);
-    model.group({{0, 1.25f, 0.05f}, {-25, 0, 0}}, [&] {
-        model.paint(paints::amber).box({}, {0.8f, 0.7f, 0.14f}, 0.02f);
-        model.glow(0x0c1c2c).box({0, 0, 0.07f}, {0.7f, 0.6f, 0.01f});
-        for (const CarPlan& plan : kCars) {
-            const Vec3 place = plan.middleAt(plan.a) * 0.043f;
-            model.glow(plan.color).box({-place.x, place.z, 0.078f}, Vec3(Vec2(plan.along()) * 0.09f + 0.07f, 0.004f));
-        }
-    });
-    showModel(desk, model);
+    showModel(desk, Shapes().paint(paints::casing).box({0, 0.5f, 0}, {0.3f, 1, 0.25f}, 0.02f));
+    addBoard(desk, manager);
     addBulk(desk, {0.5f, 1, 0.3f});
     auto& handle =
         addHandle(desk, "CarConsole", {0, 1.25f, 0.05f}, {0.9f, 0.8f, 0.5f}, {.prompt = "Cars/use", .sound = "Switch"});
