@@ -3,6 +3,8 @@
 #include <map>
 
 #include "platform/ui.h"
+#include "platform/scheduler.h"
+#include "platform/ui/internal/arrivals.h"
 #include "platform/ui/internal/placement.h"
 #include "platform/world.h"
 
@@ -99,6 +101,19 @@ bool steerFocusTo(Object& object) {
         press(button);
     }
     return false;
+}
+
+void waitUntilSettled(Object& object) {
+    const Ref<Object> shown = object;
+    const int mostFrames = int(std::ceil(targetFrameRate() * ui::Arrivals::kSettlingSeconds)) + 2;
+    for (int frame = 0; frame < mostFrames && shown && !isSettled(*shown); ++frame) world().step();
+}
+
+void waitUntilSettled(InputButton button) {
+    for (const Ref<Shortcut>& shortcut : findComponents<Shortcut>()) {
+        const bool presses = shortcut->key == button || (shortcut->padButton && InputButton(*shortcut->padButton) == button);
+        if (presses && shortcut->isRunning()) waitUntilSettled(shortcut->object());
+    }
 }
 
 Ref<Object> findShownText(std::string_view text) {

@@ -36,6 +36,11 @@ void tap(Object& object);
 /// Moves the focus to the object's control with the direction pad. False when it cannot be reached that way.
 [[nodiscard]] bool steerFocusTo(Object& object);
 
+/// Plays frames until what has just come on the screen takes presses, as a player looks before he presses.
+void waitUntilSettled(Object& object);
+/// The same for every shortcut that the button would press.
+void waitUntilSettled(InputButton button);
+
 /// A label that is to be seen and whose text contains `text`; empty when there is none.
 Ref<Object> findShownText(std::string_view text);
 

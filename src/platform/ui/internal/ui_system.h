@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/internal/arrivals.h"
 #include "platform/ui/internal/focus.h"
 #include "platform/ui/internal/pointer_router.h"
 #include "platform/ui/theme.h"
@@ -29,6 +30,7 @@ public:
     std::optional<Vec2> padCursor() const { return pointers_.padCursor(); }
 
     Focus focus;
+    Arrivals arrivals;
     UiTheme theme;
 
 private:
