@@ -307,9 +307,15 @@ void Christmas::collect(const char* name, int count) {
 
 void Christmas::walkIntoBoss() {
     const auto lookout = std::exchange(onTheWay, nullptr);
+    const GameGestor& game = *GameGestor::Instance;
+    const bool counting = game.tiempoSalir > 0;
     try {
         for (int i = 0; i < 100; ++i) {
-            if (canChoose("BackToMenu")) return;
+            // The run, or the countdown, may end while a catch holds him.
+            const auto isOver = [&] { return canChoose("BackToMenu") || (counting && game.tiempoSalir == 0); };
+            waitUntil(
+                "control or the run's end", [&] { return hasControl() || isOver(); }, 120);
+            if (isOver()) return;
             walkTo(boss().object().position(), 2);
             stepSeconds(0.5f);
         }

@@ -47,7 +47,7 @@ protected:
         const float shown = timeInScene();
         std::optional<float> skipped;
         const auto mash = [&] {
-            hands::press(key);
+            hands::mash(key);
             stepSeconds(kBetweenPresses);
             if (!skipped && game().CameraMovie->cerrandoCine) skipped = timeInScene() - shown;
             if (timeInScene() > shown + kLongest) throw Stuck("the ending never ends");

@@ -22,10 +22,10 @@
 #include "platform/ui.h"
 #include "player/interaction/InteractionManagerScript.h"
 #include "playthrough/office_route.h"
-#include "support/player_input.h"
 #include "puzzles/effects/MeshVisibleSiempre.h"
 #include "puzzles/machines/ControlAscensor.h"
 #include "puzzles/props/GestorMonedas.h"
+#include "support/player_input.h"
 
 namespace vant {
 namespace {
@@ -270,7 +270,7 @@ TEST_F(Office, TheRatingPromptTakesNoPressThatWasMeantForPlayAndOpensOnPuttingIt
     stepSeconds(kHeldSeconds);
     hands::release(PadButton::South);
     stepSeconds(kMashSeconds);
-    hands::press(PadButton::South);
+    hands::mash(PadButton::South);
     stepSeconds(kMashSeconds);
     snapshot("rating");
 

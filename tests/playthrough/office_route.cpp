@@ -59,9 +59,15 @@ void OfficeRoute::keepAt(const std::function<void()>& stretch) {
             // A hypnosis takes a second to bring him to the maze.
             if (!hasControl()) stepSeconds(1.2f);
             const bool isCaught = GameGestor::Instance->enemigoSucces;
-            if (attempt == kAttempts || !(isCaught || isInMaze())) throw;
+            // A walk may also cross a zone that starts a cutscene of the story.
+            const bool isWatching = !isCaught && GameGestor::Instance->enCinematica;
+            if (attempt == kAttempts || !(isCaught || isInMaze() || isWatching)) throw;
             logInfo("> starting again: {}", problem.what());
-            isCaught ? waitForNextDay() : walkOutOfMaze();
+            if (isWatching) {
+                waitForControl();
+            } else {
+                isCaught ? waitForNextDay() : walkOutOfMaze();
+            }
         }
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // A player's hands, for tests. Everything goes in where the real devices' input does, and each call plays the frames
-// that it takes to have its effect.
+// that it takes to have its effect. Like a player, they look before they press: while something on the screen has only
+// just come, and so takes no press yet, they wait.
 
 #include <string_view>
 
@@ -14,6 +15,8 @@ void hold(InputButton button);
 void release(InputButton button);
 /// Down for one frame, then up.
 void press(InputButton button);
+/// The same without looking first, as a player hammers a key.
+void mash(InputButton button);
 void type(std::string_view text);
 void tilt(Stick stick, Vec2 value);
 
@@ -35,11 +38,6 @@ void tap(Object& object);
 
 /// Moves the focus to the object's control with the direction pad. False when it cannot be reached that way.
 [[nodiscard]] bool steerFocusTo(Object& object);
-
-/// Plays frames until what has just come on the screen takes presses, as a player looks before he presses.
-void waitUntilSettled(Object& object);
-/// The same for every shortcut that the button would press.
-void waitUntilSettled(InputButton button);
 
 /// A label that is to be seen and whose text contains `text`; empty when there is none.
 Ref<Object> findShownText(std::string_view text);

@@ -69,12 +69,8 @@ class KeyboardAndMouse : public Controller {
         input::feed::mouseMoved(input::mousePosition(), Vec2(angles.x, -angles.y) / degreesPerPixel);
     }
     void letGo() override { move({}, false); }
-    void press(Verb verb) override {
-        hands::waitUntilSettled(bindingOf(verb).key);
-        hands::press(bindingOf(verb).key);
-    }
+    void press(Verb verb) override { hands::press(bindingOf(verb).key); }
     void choose(Object& control) override {
-        hands::waitUntilSettled(control);
         if (!input::isMouseCaptured()) return hands::click(control);
         const Ref<Shortcut> shortcut = control.get<Shortcut>();
         if (!shortcut || !shortcut->key) throw Stuck("the mouse is captured and '" + control.name + "' has no key");
@@ -118,12 +114,8 @@ private:
         move({}, false);
         input::feed::stick(Stick::Right, {});
     }
-    void press(Verb verb) override {
-        hands::waitUntilSettled(bindingOf(verb).pad);
-        hands::press(bindingOf(verb).pad);
-    }
+    void press(Verb verb) override { hands::press(bindingOf(verb).pad); }
     void choose(Object& control) override {
-        hands::waitUntilSettled(control);
         const Ref<Shortcut> shortcut = control.get<Shortcut>();
         if (shortcut && shortcut->padButton) return hands::press(*shortcut->padButton);
         if (!hands::steerFocusTo(control)) throw Stuck("the gamepad cannot reach '" + control.name + "'");
@@ -173,7 +165,7 @@ class Touch : public Controller {
 
         const Ref<Object> runButton = screenButton("Run");
         if (!run || !runButton) return runner_.lift();
-        // A thumb that lands on it too soon has to lift and land again.
+        // A thumb that lands on it before it takes presses would have to lift and land again.
         if (!runner_.isDown() && isSettled(*runButton)) runner_.land(hands::screenPointOf(*runButton));
     }
     void turn(Vec2 angles) override {
@@ -197,17 +189,11 @@ class Touch : public Controller {
     void press(Verb verb) override {
         const Binding& binding = bindingOf(verb);
         for (const char* name : {binding.screenButton, binding.otherScreenButton}) {
-            if (const Ref<Object> button = screenButton(name)) {
-                hands::waitUntilSettled(*button);
-                return hands::tap(*button);
-            }
+            if (const Ref<Object> button = screenButton(name)) return hands::tap(*button);
         }
         throw Stuck(fmt::format("the button '{}' is not on the screen", binding.screenButton));
     }
-    void choose(Object& control) override {
-        hands::waitUntilSettled(control);
-        hands::tap(control);
-    }
+    void choose(Object& control) override { hands::tap(control); }
     void pointAt(Vec2 pixel) override { hands::tapAt(pixel); }
 
     void letGoOfStick() {

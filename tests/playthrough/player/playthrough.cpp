@@ -129,7 +129,6 @@ void Playthrough::choose(const Target& control, float limit) {
 void Playthrough::type(std::string_view text) {
     waitUntil("the text keyboard", isTextKeyboardShown, 10);
     stepFrames(2);
-    hands::waitUntilSettled(*findObject("TextKeyboard"));
     controller_->type(text);
     stepFrames(2);
 }

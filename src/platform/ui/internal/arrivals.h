@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "platform/input/devices.h"
 #include "platform/ui/internal/node.h"
 
 namespace vant::ui {
@@ -19,6 +20,11 @@ public:
     /// What is not in use, or is no part of an interface, has nothing to wait for.
     bool isSettled(const Object& object) const;
 
+    /// Whether that button, or a press at that point, would find something too new to press, counting what has come
+    /// since the last frame. For those who drive the interface from outside, and wait as a player would.
+    bool isSettling(const Nodes& nodes, InputButton button) const;
+    bool isSettling(const Nodes& nodes, Vec2 screenPoint) const;
+
 private:
     struct Arrival {
         Ref<Object> object;
@@ -27,6 +33,8 @@ private:
     };
 
     void noteOne(Object& object, int64_t frame);
+    /// Unlike isSettled, what has not been noted yet has only just come.
+    bool isNew(const Node& node) const;
 
     std::unordered_map<const Object*, Arrival> arrivals_;
 };

@@ -62,6 +62,19 @@ void UiSystem::handleInput() {
     if (typing) inputState().consumePadButtons();
 }
 
+bool UiSystem::isSettling(InputButton button) {
+    collectNodes();
+    if (button == InputButton(MouseButton::Left) && !input::isMouseCaptured()) {
+        return arrivals.isSettling(nodes_, inputState().now.mousePosition);
+    }
+    return arrivals.isSettling(nodes_, button);
+}
+
+bool UiSystem::isSettling(Vec2 screenPoint) {
+    collectNodes();
+    return arrivals.isSettling(nodes_, screenPoint);
+}
+
 bool UiSystem::handleTyping() {
     if (const Ref<KeyboardView> keyboard = KeyboardView::shown()) {
         // Keys that were going down for something else as it opened are no answer to it.

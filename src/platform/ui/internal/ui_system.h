@@ -26,6 +26,10 @@ public:
     void paintCanvas(Canvas& canvas, FlatDrawing& drawing);
     void paintScreen(FlatDrawing& drawing);
 
+    /// Whether a press of the button, or at that point, would now find something too new to take it.
+    bool isSettling(InputButton button);
+    bool isSettling(Vec2 screenPoint);
+
     /// Empty unless a gamepad is steering a free pointer.
     std::optional<Vec2> padCursor() const { return pointers_.padCursor(); }
 
