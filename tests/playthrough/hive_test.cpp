@@ -132,7 +132,9 @@ TEST_F(Hive, MashingTheSkipKeyThroughTheEndingStopsAtTheEndScreen) {
         powerTheMachine();
         dropBoxes(4);
         startTheMachine();
-        EXPECT_GE(mashThroughTheEnding(key), 0.5f) << "the skip button that has just appeared takes no press";
+        const float skippedAfter = mashThroughTheEnding(key);
+        EXPECT_GE(skippedAfter, 0.5f) << "the skip button that has just appeared takes no press";
+        EXPECT_LT(skippedAfter, 1) << "but the first press after that skips";
         stepSeconds(3);
         EXPECT_EQ(currentSceneName(), sceneNames::Escena);
         EXPECT_TRUE(game().botonAMenu->isActive());
