@@ -4,6 +4,7 @@
 
 #include "platform/device.h"
 #include "platform/input.h"
+#include "platform/ui/control.h"
 #include "platform/ui/text_keyboard.h"
 #include "support/world_test.h"
 
@@ -82,6 +83,8 @@ TEST_F(Windowed, TextIsTakenOnlyWhileSomethingAsksForIt) {
     const TextKeyboard keyboard = TextKeyboard::open();
     window.playFrames(2);
     EXPECT_TRUE(SDL_IsTextInputActive());
+    // Like a player, it waits to see the keyboard before typing into it.
+    while (!isSettled(*findObject("TextKeyboard"))) window.playFrames(1);
     happen({.text = {SDL_TEXTINPUT, 0, 0, "añ"}});
     EXPECT_EQ(keyboard.text(), "añ");
 }

@@ -5,6 +5,7 @@
 #include "flow/game/GameGestor.h"
 #include "platform/audio.h"
 #include "platform/localization.h"
+#include "platform/scene_loading.h"
 #include "player/interaction/TarnInteraccionActivar.h"
 #include "playthrough/hive_route.h"
 #include "puzzles/vacuum/GestorMiniGame.h"
@@ -35,6 +36,25 @@ protected:
         snapshot("end-screen");
         choose("BackToMenu");
         waitForScene(sceneNames::MainMenu);
+    }
+
+    /// Mashes the key from the moment the ending begins until a moment after the end screen shows, as a player does
+    /// who wants to be done with it. Gives the seconds from the skip button's showing to the skip.
+    float mashThroughTheEnding(InputButton key) {
+        constexpr float kBetweenPresses = 0.1f, kReactionSeconds = 0.4f, kLongest = 20;
+        waitUntil(
+            "the ending", [] { return game().botonSkip->isActive(); }, 60);
+        const float shown = timeInScene();
+        std::optional<float> skipped;
+        const auto mash = [&] {
+            hands::mash(key);
+            stepSeconds(kBetweenPresses);
+            if (!skipped && game().CameraMovie->cerrandoCine) skipped = timeInScene() - shown;
+            if (timeInScene() > shown + kLongest) throw Stuck("the ending never ends");
+        };
+        while (!game().botonAMenu->isActive()) mash();
+        for (const float ended = timeInScene(); timeInScene() < ended + kReactionSeconds;) mash();
+        return skipped.value_or(kInfinity);
     }
 
     /// Walks until something takes his control away, and sees that it costs him the way but no day.
@@ -98,6 +118,30 @@ TEST_F(Hive, FourBoxesBringItDown) {
     startTheMachine();
     expectEnding("Kestrel/tip2Maq");
     EXPECT_TRUE(wasLogged(LogLevel::Information, "Partida finalizada"));
+}
+
+TEST_F(Hive, MashingTheSkipKeyThroughTheEndingStopsAtTheEndScreen) {
+    for (const auto& [controls, key] : {std::pair<Controls, InputButton>{Controls::KeyboardAndMouse, Key::Space},
+                                        {Controls::Gamepad, PadButton::South}}) {
+        SCOPED_TRACE(testing::PrintToString(controls));
+        begin(controls, 0);
+        leaveTheQuarters();
+        fellTheGuard();
+        shortCircuitTheSpiders();
+        enterTheGallery();
+        powerTheMachine();
+        dropBoxes(4);
+        startTheMachine();
+        const float skippedAfter = mashThroughTheEnding(key);
+        EXPECT_GE(skippedAfter, 0.5f) << "the skip button that has just appeared takes no press";
+        EXPECT_LT(skippedAfter, 1) << "but the first press after that skips";
+        stepSeconds(3);
+        EXPECT_EQ(currentSceneName(), sceneNames::Escena);
+        EXPECT_TRUE(game().botonAMenu->isActive());
+        waitForText("Kestrel/tip2Maq", 0);
+        choose("BackToMenu");
+        waitForScene(sceneNames::MainMenu);
+    }
 }
 
 TEST_F(Hive, ThreeBoxesLetOnlyThePlayerOutByTouch) {

@@ -2,6 +2,7 @@
 
 #include "common/preference_keys.h"
 #include "common/scene_names.h"
+#include "frontend/rewards/AppNotificationManager.h"
 #include "frontend/store/RateCode.h"
 #include "platform/device.h"
 #include "platform/localization.h"
@@ -11,6 +12,7 @@
 #include "platform/ui.h"
 #include "playthrough/player/playthrough.h"
 #include "support/legibility.h"
+#include "support/player_input.h"
 
 namespace vant {
 namespace {
@@ -63,7 +65,10 @@ protected:
         choose("Back");
         setWallClock(wallClock() + 61min);
         open("Rewards", "RewardsPage");
-        waitForText("dailymsg", 1);
+        // The reminder keeps the words of the language that was chosen when the menu took them, a second in.
+        const std::string reminder = findComponent<AppNotificationManager>()->rewardDesc;
+        waitUntil(
+            "the reminder", [&] { return bool(hands::findShownText(reminder)); }, 1);
         open("Reward0", "RewardsPage");
         choose("SignName");
         type("ada");

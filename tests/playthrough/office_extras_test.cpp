@@ -25,6 +25,7 @@
 #include "puzzles/effects/MeshVisibleSiempre.h"
 #include "puzzles/machines/ControlAscensor.h"
 #include "puzzles/props/GestorMonedas.h"
+#include "support/player_input.h"
 
 namespace vant {
 namespace {
@@ -253,6 +254,33 @@ TEST_F(Office, TheRatingPromptComesAfterFourMinutesAndCanBePutOff) {
     choose("RateLater");
     stepFrames(2);
     walkTo(markerAt("coffee-stand"));
+    EXPECT_EQ(prefs::getInt(prefKeys::Rated), 0);
+}
+
+TEST_F(Office, TheRatingPromptTakesNoPressThatWasMeantForPlayAndOpensOnPuttingItOff) {
+    constexpr float kPromptSeconds = 240, kMashSeconds = 0.1f, kHeldSeconds = 0.2f;
+    const auto isPromptUp = [] { return frontPanel() && frontPanel()->object().name == "RatingPrompt"; };
+    beginStory(0, Controls::Gamepad);
+    waitUntil(
+        "the moment before the prompt", [&] { return timeInScene() > kPromptSeconds - 0.5f; }, kPromptSeconds);
+
+    // He is using something as it opens: his press is still down, and the next follows at once.
+    hands::hold(PadButton::South);
+    waitUntil("the prompt", isPromptUp, 1);
+    stepSeconds(kHeldSeconds);
+    hands::release(PadButton::South);
+    stepSeconds(kMashSeconds);
+    hands::mash(PadButton::South);
+    stepSeconds(kMashSeconds);
+    snapshot("rating");
+
+    EXPECT_EQ(prefs::getInt(prefKeys::Rated), 0);
+    ASSERT_TRUE(isPromptUp()) << "the window waits for an answer";
+    ASSERT_TRUE(focusedControl());
+    EXPECT_EQ(focusedControl()->object().name, "RateLater");
+    choose("RateLater");
+    stepFrames(2);
+    EXPECT_FALSE(isPromptUp());
     EXPECT_EQ(prefs::getInt(prefKeys::Rated), 0);
 }
 

@@ -2,13 +2,27 @@
 
 #include <map>
 
+#include "platform/scheduler.h"
 #include "platform/ui.h"
 #include "platform/ui/internal/placement.h"
+#include "platform/ui/internal/ui_system.h"
 #include "platform/world.h"
 
 namespace vant::hands {
 
+namespace {
+
+/// Plays frames while what the press would reach has only just come, or came since the last frame.
+template <class Where>
+void lookFirst(Where where) {
+    const int mostFrames = int(std::ceil(targetFrameRate() * ui::Arrivals::kSettlingSeconds)) + 2;
+    for (int frame = 0; frame < mostFrames && uiSystem().isSettling(where); ++frame) world().step();
+}
+
+}  // namespace
+
 void hold(InputButton button) {
+    lookFirst(button);
     input::feed::button(button, true);
     world().step();
 }
@@ -23,7 +37,14 @@ void press(InputButton button) {
     release(button);
 }
 
+void mash(InputButton button) {
+    input::feed::button(button, true);
+    world().step();
+    release(button);
+}
+
 void type(std::string_view text) {
+    lookFirst(InputButton(Key::Enter));
     input::feed::text(text);
     world().step();
 }
@@ -49,6 +70,7 @@ void clickAt(Vec2 position) {
 }
 
 void tapAt(Vec2 position) {
+    lookFirst(position);
     input::feed::fingerDown(0, position);
     world().step();
     liftFinger();
@@ -56,6 +78,7 @@ void tapAt(Vec2 position) {
 
 void dragFinger(Vec2 from, Vec2 to, int finger) {
     constexpr int kFrames = 4;
+    lookFirst(from);
     input::feed::fingerDown(finger, from);
     world().step();
     for (int frame = 1; frame <= kFrames; ++frame) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // A player's hands, for tests. Everything goes in where the real devices' input does, and each call plays the frames
-// that it takes to have its effect.
+// that it takes to have its effect. Like a player, they look before they press: while something on the screen has only
+// just come, and so takes no press yet, they wait.
 
 #include <string_view>
 
@@ -14,6 +15,8 @@ void hold(InputButton button);
 void release(InputButton button);
 /// Down for one frame, then up.
 void press(InputButton button);
+/// The same without looking first, as a player hammers a key.
+void mash(InputButton button);
 void type(std::string_view text);
 void tilt(Stick stick, Vec2 value);
 

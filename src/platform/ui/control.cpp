@@ -12,6 +12,7 @@ void Control::focus() { setFocus(this); }
 
 Ref<Control> focusedControl() { return uiSystem().focus.current(); }
 void setFocus(Ref<Control> control) { uiSystem().focus.set(control); }
+bool isSettled(const Object& object) { return uiSystem().arrivals.isSettled(object); }
 Ref<Panel> frontPanel() { return uiSystem().focus.frontPanel(); }
 
 }  // namespace vant

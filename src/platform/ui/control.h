@@ -46,5 +46,9 @@ private:
 Ref<Control> focusedControl();
 /// A control that is not usable by the next frame, or lies behind an open panel, loses it again.
 void setFocus(Ref<Control> control);
+/// Whether a press on it counts yet. A control, a shortcut's object or a panel takes no press for the first half second
+/// in which it is in use, so that a key mashed for one screen does not carry on into the next. Whatever is not in use
+/// has nothing to wait for.
+bool isSettled(const Object& object);
 
 }  // namespace vant

@@ -16,7 +16,8 @@ class Focus;
 /// take the focus by themselves.
 class Panel : public PlatformComponent {
 public:
-    /// Where the focus starts; otherwise on the first control.
+    /// Where the focus starts; otherwise on the first control. A window that comes in the middle of play should start
+    /// on the choice that costs nothing, so that a press meant for the game decides nothing.
     Ref<Control> firstFocus;
     /// Keeps it open with no usable control, as for a wait during which nothing behind it may be pressed.
     bool staysOpen = false;

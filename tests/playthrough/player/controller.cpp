@@ -165,7 +165,8 @@ class Touch : public Controller {
 
         const Ref<Object> runButton = screenButton("Run");
         if (!run || !runButton) return runner_.lift();
-        if (!runner_.isDown()) runner_.land(hands::screenPointOf(*runButton));
+        // A thumb that lands on it before it takes presses would have to lift and land again.
+        if (!runner_.isDown() && isSettled(*runButton)) runner_.land(hands::screenPointOf(*runButton));
     }
     void turn(Vec2 angles) override {
         constexpr float kLongestSwipe = 200, kFastest = 90;

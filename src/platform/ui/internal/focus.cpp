@@ -188,11 +188,15 @@ void Focus::scroll(const Nodes& nodes) {
 }
 
 void Focus::submitOrCancel() {
+    // A control or panel that has only just come takes its keys all the same, so that they go nowhere else.
     if (take({Key::Enter, Key::Space, PadButton::South}) && current_ && current_->isUsable()) {
-        return tell(*current_, &FocusTarget::onSubmit);
+        if (isSettled(current_->object())) tell(*current_, &FocusTarget::onSubmit);
+        return;
     }
     const Ref<Panel> panel = frontPanel();
-    if (panel && !panel->cancelled.empty() && take({Key::Escape, PadButton::East})) panel->cancelled();
+    if (panel && !panel->cancelled.empty() && take({Key::Escape, PadButton::East}) && isSettled(panel->object())) {
+        panel->cancelled();
+    }
 }
 
 }  // namespace vant::ui

@@ -70,9 +70,11 @@ void Pointer::press() {
     down_ = true;
     event_.pressPosition = event_.position;
     event_.movement = {};
-    pressed_ = hovered_;
+    // Something that has only just come keeps the press from reaching what lies behind it, but does not take it.
+    const bool isTaken = !hovered_ || isSettled(*hovered_);
+    pressed_ = isTaken ? hovered_ : nullptr;
     dragged_ = dragTargetAround(event_.over);
-    pressedControl_ = hoveredControl_;
+    pressedControl_ = isTaken ? hoveredControl_ : nullptr;
     if (pressedControl_) {
         ++pressedControl_->pointersDown_;
         if (pressedControl_->takesFocus && pressed_->getInParents<Panel>()) pressedControl_->focus();

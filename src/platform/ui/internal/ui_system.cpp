@@ -52,6 +52,7 @@ void UiSystem::collectNodes() {
 void UiSystem::handleInput() {
     collectNodes();
     focus.settle(nodes_);
+    arrivals.note(nodes_, focus.openPanels());
     inputState().panelIsOpen = bool(focus.frontPanel());
 
     const bool typing = handleTyping();
@@ -61,9 +62,23 @@ void UiSystem::handleInput() {
     if (typing) inputState().consumePadButtons();
 }
 
+bool UiSystem::isSettling(InputButton button) {
+    collectNodes();
+    if (button == InputButton(MouseButton::Left) && !input::isMouseCaptured()) {
+        return arrivals.isSettling(nodes_, inputState().now.mousePosition);
+    }
+    return arrivals.isSettling(nodes_, button);
+}
+
+bool UiSystem::isSettling(Vec2 screenPoint) {
+    collectNodes();
+    return arrivals.isSettling(nodes_, screenPoint);
+}
+
 bool UiSystem::handleTyping() {
     if (const Ref<KeyboardView> keyboard = KeyboardView::shown()) {
-        keyboard->readKeyboard();
+        // Keys that were going down for something else as it opened are no answer to it.
+        if (isSettled(keyboard->object())) keyboard->readKeyboard();
     } else if (const Ref<TextField> field = focus.current().as<TextField>(); field && field->isEditing()) {
         field->readKeyboard();
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/internal/arrivals.h"
 #include "platform/ui/internal/focus.h"
 #include "platform/ui/internal/pointer_router.h"
 #include "platform/ui/theme.h"
@@ -25,10 +26,15 @@ public:
     void paintCanvas(Canvas& canvas, FlatDrawing& drawing);
     void paintScreen(FlatDrawing& drawing);
 
+    /// Whether a press of the button, or at that point, would now find something too new to take it.
+    bool isSettling(InputButton button);
+    bool isSettling(Vec2 screenPoint);
+
     /// Empty unless a gamepad is steering a free pointer.
     std::optional<Vec2> padCursor() const { return pointers_.padCursor(); }
 
     Focus focus;
+    Arrivals arrivals;
     UiTheme theme;
 
 private:

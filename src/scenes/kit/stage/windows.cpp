@@ -78,6 +78,8 @@ void addRatingPrompt(const LevelStage& stage, Object& root) {
     Button& later = named(backButton(choices, "Stage/rating/later"), "RateLater");
     agree.clicked.add(prompt, &RateCode::AlsoRated);
     for (Button* choice : {&agree, &later}) choice->clicked.add(window.root, &Object::setActive, false);
+    // It comes in the middle of play, so a stray press must not answer for the player for good.
+    window.panel.firstFocus = later;
     window.root.setActive(false);
     prompt.wdForced = window.root;
 }
