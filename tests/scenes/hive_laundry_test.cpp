@@ -2,10 +2,15 @@
 
 #include "scenes/hive/hive.h"
 
+#include "enemies/director/GestorIA.h"
+#include "enemies/machine/MiniStateController.h"
 #include "flow/game/GameGestor.h"
+#include "platform/audio.h"
 #include "platform/level.h"
 #include "platform/renderer/camera.h"
+#include "platform/renderer/light.h"
 #include "player/camera/CamController.h"
+#include "puzzles/vacuum/GestorMiniGame.h"
 #include "support/test_screen.h"
 #include "support/world_test.h"
 
@@ -17,7 +22,8 @@ struct Bay {
     Color light;
 };
 
-constexpr Bay kBays[] = {{"rhombus", Color::hex(0xff9060)}, {"circle", Color::hex(0x70e0ff)}, {"diamond", Color::hex(0xd090ff)}};
+constexpr Bay kBays[] = {
+    {"rhombus", Color::hex(0xff9060)}, {"circle", Color::hex(0x70e0ff)}, {"diamond", Color::hex(0xd090ff)}};
 
 class HiveLaundry : public WorldTest {
 protected:
@@ -28,6 +34,14 @@ protected:
         wire(buildHive);
         ASSERT_TRUE(stepUntil([] { return GameGestor::Instance->jugadas > 0 && CamController::instance->canLook; }));
         stepSeconds(kFadeFromBlackSeconds);
+    }
+
+    /// Wins the catch game and waits until the vacuum is his to drive.
+    GestorMiniGame& startTheRide() {
+        GestorMiniGame& game = *findComponent<GestorMiniGame>();
+        game.ControlRobot();
+        EXPECT_TRUE(stepUntil([&] { return game.cnImgRobot->isActive() && CamController::instance->canLook; }, 10));
+        return game;
     }
 };
 
@@ -74,6 +88,35 @@ TEST_F(HiveLaundry, FromTheLaundrysDoorEachBayShowsItsColourAboveItsDoorway) {
         EXPECT_GE(pixelsOfHue(screen.capture(), camera, {low - side, low + side, high - side, high + side}, bay.light),
                   kFewestPixels)
             << bay.symbol;
+    }
+}
+
+TEST_F(HiveLaundry, TheOtherVacuumsAreLitAndSoundAWhineOfTheirOwnWhileTheyDrive) {
+    startPlaying();
+    const Refs<MiniStateController>& others = GestorIA::Instance->Roomba;
+    ASSERT_EQ(others.size(), 3);
+    const auto isLit = [](const MiniStateController& other) {
+        const Ref<Object> beacon = other.object().findChild("Beacon");
+        return beacon && beacon->getInChildren<Light>()->enabled;
+    };
+    for (const Ref<MiniStateController>& other : others) EXPECT_FALSE(isLit(*other)) << "parked";
+
+    GestorMiniGame& game = startTheRide();
+    stepSeconds(1);
+    const AudioClip ownMotor = game.cnImgRobot->get<AudioSource>()->clip;
+    for (const Ref<MiniStateController>& other : others) {
+        EXPECT_TRUE(isLit(*other));
+        const Ref<AmbientSound> whine = other->object().get<AmbientSound>();
+        EXPECT_TRUE(whine->enabled);
+        EXPECT_NE(whine->group, ownMotor.name) << "it would be lost in the hum of his own motor";
+        EXPECT_TRUE(soundExists(whine->group));
+    }
+    EXPECT_TRUE(audio::isPlaying(others.front()->object().get<AmbientSound>()->group));
+
+    game.FinControlRomba();
+    stepSeconds(2);
+    for (const Ref<MiniStateController>& other : others) {
+        EXPECT_FALSE(isLit(*other) || other->object().get<AmbientSound>()->enabled) << "parked again";
     }
 }
 
