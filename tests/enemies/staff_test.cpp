@@ -144,7 +144,7 @@ TEST_F(Staff, AVacuumRunsPausesThreeSecondsAfterABumpAndParks) {
     stepSeconds(1.5f);
     EXPECT_NEAR(travel(body(), 1), 2, 0.05f);
     EXPECT_THAT(body().forward(), IsNear(kForward, 0.05f));
-    EXPECT_TRUE(audio::isPlaying("VacuumMotor"));
+    EXPECT_TRUE(audio::isPlaying("VacuumPatrol"));
 
     stage.director->Roomba.front()->Choque();
     EXPECT_EQ(travel(body(), 2.9f), 0);
@@ -155,7 +155,7 @@ TEST_F(Staff, AVacuumRunsPausesThreeSecondsAfterABumpAndParks) {
     stage.director->FinRombas();
     stepSeconds(2);
     EXPECT_THAT(body().position(), IsNear(dock, 0.1f));
-    EXPECT_FALSE(audio::isPlaying("VacuumMotor"));
+    EXPECT_FALSE(audio::isPlaying("VacuumPatrol"));
 }
 
 TEST_F(Staff, AWorkerDriftsBetweenHisPosesUntilHeIsWoken) {

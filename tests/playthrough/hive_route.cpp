@@ -98,11 +98,15 @@ void HiveRoute::steerCatcher(int direction) {
 }
 
 void HiveRoute::winTheCatchGame() {
-    constexpr float kNearEnough = 0.2f, kPatienceSeconds = 60;
     walkTo(placeOf("arcade") + Vec3(-2.5f, 0, -0.8f));
     face(placeOf("arcade") + kUp * 1.3f);
     snapshot("arcade");
     use("Arcade");
+    playTheCatchGame();
+}
+
+void HiveRoute::playTheCatchGame() {
+    constexpr float kNearEnough = 0.2f, kPatienceSeconds = 60;
     stepSeconds(3.5f);
     snapshot("catch-game");
     const Ref<ParticleEmitter> sparkle = findObject("Catcher")->findChild("Sparkle")->get<ParticleEmitter>();

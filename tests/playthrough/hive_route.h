@@ -14,6 +14,8 @@ protected:
     void meetTheParents();
     /// From the cabinet until the vacuum is his to drive.
     void winTheCatchGame();
+    /// From the press on the cabinet until the vacuum is his to drive.
+    void playTheCatchGame();
     /// Rides, and plays for new rides, until all three locks are open.
     void openTheLocks();
     /// Reads the digits beside the door, types them and sits through the escape.

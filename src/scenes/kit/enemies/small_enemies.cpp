@@ -10,6 +10,7 @@
 #include "flow/game/GameGestor.h"
 #include "platform/audio.h"
 #include "platform/physics/body.h"
+#include "platform/renderer/light.h"
 #include "scenes/kit/figures/robots.h"
 #include "scenes/kit/items/model.h"
 
@@ -19,6 +20,8 @@ namespace {
 constexpr float kScurryingSpeed = 1.8f;
 constexpr float kVacuumRadius = 0.28f;
 constexpr float kVacuumStoppingDistance = 0.3f;
+constexpr uint32_t kBeaconColor = 0xffa020;
+constexpr float kBeaconHeight = 0.2f, kBeaconRadius = 0.05f, kBeaconRange = 3.5f, kBeaconIntensity = 1.6f;
 
 AmbientSound& addSilencedLoop(Object& root, std::string group) {
     auto& loop = root.add<AmbientSound>();
@@ -37,14 +40,29 @@ void giveStates(MiniStateController& vacuum) {
     vacuum.currentState = vacuum.StCinema = sharedAsset<State>("cinema");
 }
 
-void addMotor(Object& root, Animator& animator, Ref<MiniStateController> vacuum) {
-    const Ref<AmbientSound> motor = addSilencedLoop(root, "VacuumMotor");
+/// A lamp on its top, which lights the floor round it while it drives.
+Light& addBeacon(Object& root) {
+    Object& beacon = root.addChild("Beacon", kUp * kBeaconHeight);
+    showModel(beacon, Shapes().glow(kBeaconColor).sphere({}, kBeaconRadius));
+    auto& shine = beacon.addChild("Shine", kUp * (kBeaconRadius * 3)).add<Light>();
+    shine.color = Color::hex(kBeaconColor);
+    shine.range = kBeaconRange;
+    shine.intensity = kBeaconIntensity;
+    shine.enabled = false;
+    return shine;
+}
+
+/// While it drives it lights its way and sounds a whine of its own, so that whoever drives another vacuum sees it and
+/// hears it coming, and from where, over his own motor.
+void addWarnings(Object& root, Animator& animator, Ref<MiniStateController> vacuum) {
+    const Ref<AmbientSound> motor = addSilencedLoop(root, "VacuumPatrol");
+    const Ref<Light> beacon = addBeacon(root);
     const auto isHalted = [vacuum](const Animator&) {
         return !vacuum->maiActive || vacuum->currentState == vacuum->StCinema;
     };
     animator.addTransition({.from = "run", .to = "idle", .when = isHalted});
-    animator.state("run").onTrigger("correr").entered.add([motor] { motor->enabled = true; });
-    animator.state("idle").entered.add([motor] { motor->enabled = false; });
+    animator.state("run").onTrigger("correr").entered.add([motor, beacon] { motor->enabled = beacon->enabled = true; });
+    animator.state("idle").entered.add([motor, beacon] { motor->enabled = beacon->enabled = false; });
 }
 
 }  // namespace
@@ -83,7 +101,7 @@ MiniStateController& addVacuumEnemy(const LevelStage& stage, const Placement& at
     vacuum.enemyStats.walkSpeed = speed;
     vacuum.wayPointList = std::move(round);
     giveStates(vacuum);
-    addMotor(root, animator, vacuum);
+    addWarnings(root, animator, vacuum);
     stage.director->Roomba.emplace_back(vacuum);
     return vacuum;
 }

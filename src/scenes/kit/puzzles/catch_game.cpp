@@ -15,6 +15,7 @@
 #include "scenes/kit/puzzles/catch_field.h"
 #include "scenes/kit/puzzles/parts.h"
 #include "scenes/kit/puzzles/vacuum.h"
+#include "scenes/kit/stage/hints.h"
 #include "scenes/kit/style/style.h"
 
 namespace vant {
@@ -132,6 +133,7 @@ CatchGame addCatchGame(const LevelStage& stage, const Placement& at, const Place
     play.requiredItemType = eInventoryItems::SIEMPREBLOCK;
     play.ActivationEvent.add(stage.game, &GameGestor::LimpiaPistas);
     play.ActivationEvent.add(game, &GestorMiniGame::Activando);
+    endWayOnUse(stage, play);
     return {game, play};
 }
 

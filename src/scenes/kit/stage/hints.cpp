@@ -13,6 +13,7 @@
 #include "platform/audio.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
+#include "player/interaction/TarnInteraccionActivar.h"
 #include "scenes/kit/items/model.h"
 #include "scenes/kit/items/usables.h"
 #include "scenes/kit/stage/stage_parts.h"
@@ -170,6 +171,14 @@ void moveHint(const LevelStage& stage, Ref<Object> from, Ref<Object> to) {
     for (auto field : kTargets) {
         if (field && adverts.*field == from) adverts.*field = to;
     }
+}
+
+void endWayOnUse(const LevelStage& stage, TarnInteraccionActivar& usable) {
+    usable.ActivationEvent.add([way = stage.adverts->myPath, goal = Ref(usable.object())] {
+        const bool leadsHere =
+            way->myDestiny && distance(way->myDestiny->position(), goal->position()) <= way->DisablePathDistance;
+        if (leadsHere) way->DisablePath();
+    });
 }
 
 void addItemIcon(const LevelStage& stage, Object& item) {

@@ -9,6 +9,7 @@ namespace vant {
 
 class GesRewarPista;
 class PistaPuzzle;
+class TarnInteraccionActivar;
 
 /// The hint that gives advice about the boss in place of a way.
 constexpr int kBossAdviceHint = 13;
@@ -21,6 +22,10 @@ void addHint(const LevelStage& stage, int number, const std::string& key, Ref<Ob
 
 /// Leads every hint that led to `from` to `to` instead, as when what a step asks for has moved.
 void moveHint(const LevelStage& stage, Ref<Object> from, Ref<Object> to);
+
+/// Takes the way off the floor when `usable` is used while the way leads to it. Its step is done then, though he may
+/// have used it from further off than the way waits for, and what it starts may carry him elsewhere, as a ride does.
+void endWayOnUse(const LevelStage& stage, TarnInteraccionActivar& usable);
 
 /// With the reveal-items option on, an icon shows over the item while the player is near and can see it.
 void addItemIcon(const LevelStage& stage, Object& item);
