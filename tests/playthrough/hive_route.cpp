@@ -128,11 +128,38 @@ void HiveRoute::playTheCatchGame() {
     snapshot("ride");
 }
 
+std::vector<Vec3> HiveRoute::laundryWalls() const {
+    constexpr float kOutOfTheDoorway = 0.8f, kOffTheSouthWall = 0.6f, kClearOfTheBaskets = 0.5f;
+    const Level& level = *findComponent<Level>();
+    const auto mouth = [&](const char* symbol) {
+        const Marker& doorway = level.marker(std::string("bay.") + symbol);
+        return doorway.position + doorway.forward() * kOutOfTheDoorway;
+    };
+    const Vec3 west = mouth("rhombus"), north = mouth("circle"), east = mouth("diamond");
+    const float south = placeOf("vacuum-start").z + kOffTheSouthWall, top = north.z - kClearOfTheBaskets;
+    return {{west.x, 0, south}, west, {west.x, 0, top}, north, {east.x, 0, top}, east, {east.x, 0, south}};
+}
+
+void HiveRoute::driveAlongTheWallsTo(const std::string& symbol) {
+    const std::vector<Vec3> ring = laundryWalls();
+    const auto nearest = [&](Vec3 place) {
+        return std::ranges::min_element(ring, {}, [&](Vec3 corner) { return distance(flat(corner), flat(place)); }) -
+               ring.begin();
+    };
+    const int count = int(ring.size());
+    int at = int(nearest(feet()));
+    const int goal = int(nearest(findObject(symbol + "Dock")->position()));
+    const int step = (goal - at + count) % count <= count / 2 ? 1 : count - 1;
+    for (walkTo(ring[at]); at != goal && hasControl(); walkTo(ring[at])) at = (at + step) % count;
+}
+
 void HiveRoute::parkOn(const std::string& symbol) {
     const auto isOpen = [&] { return !readOff(symbol + "Digits").empty(); };
     while (!isOpen()) {
         waitForControl();
         if (!isRiding()) winTheCatchGame();
+        driveAlongTheWallsTo(symbol);
+        if (!hasControl()) continue;
         walkTo(findObject(symbol + "Dock")->position());
         if (!hasControl()) continue;
         stepSeconds(2);
@@ -180,13 +207,21 @@ void HiveRoute::copySequence(const std::string& box) {
         return sequence.size() == kFlashes;
     });
     snapshot("simon");
+    // A button beeps when it takes a press. One that stayed silent, because the press missed it, is pressed again,
+    // as a player who watches the buttons would.
+    constexpr int kTries = 3;
+    constexpr float kBeepWait = 0.3f;
     for (const Ref<BtnSetting>& button : sequence) {
-        // A thumb that landed on the box to turn the view would press a button too.
-        if (controls_ == Controls::Touch) {
-            hands::tapAt(Vec2(mainCamera()->worldToScreen(button->object().position())));
-        } else {
-            face(button->object().position());
-            press(Verb::Use);
+        const int beeps = audio::timesPlayed("beep1");
+        for (int attempt = 0; attempt < kTries && audio::timesPlayed("beep1") == beeps; ++attempt) {
+            // A thumb that landed on the box to turn the view would press a button too.
+            if (controls_ == Controls::Touch) {
+                hands::tapAt(Vec2(mainCamera()->worldToScreen(button->object().position())));
+            } else {
+                face(button->object().position());
+                press(Verb::Use);
+            }
+            stepSeconds(kBeepWait);
         }
     }
     waitForText("boltUnlock", 2);

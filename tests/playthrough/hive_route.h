@@ -57,6 +57,10 @@ private:
     /// To the left, to the right or not at all, for one frame.
     void steerCatcher(int direction);
     void parkOn(const std::string& symbol);
+    /// The other vacuums keep to the machines, so the ride keeps to the walls: round them to the mouth of that bay.
+    void driveAlongTheWallsTo(const std::string& symbol);
+    /// The corners of that way round, and the bays' mouths between them, in order round the room.
+    std::vector<Vec3> laundryWalls() const;
     void copySequence(const std::string& box);
     /// Along the wall under the cameras, to the gallery's end on that side.
     void sneakAlongGallery(float side);

@@ -10,6 +10,7 @@
 #include "platform/renderer/camera.h"
 #include "platform/renderer/light.h"
 #include "player/camera/CamController.h"
+#include "player/core/TarniPlayer.h"
 #include "puzzles/vacuum/GestorMiniGame.h"
 #include "support/test_screen.h"
 #include "support/world_test.h"
@@ -42,6 +43,11 @@ protected:
         game.ControlRobot();
         EXPECT_TRUE(stepUntil([&] { return game.cnImgRobot->isActive() && CamController::instance->canLook; }, 10));
         return game;
+    }
+
+    static void parkAt(Vec3 spot) {
+        Object& vacuum = TarniPlayer::Instance->object();
+        vacuum.setPosition({spot.x, vacuum.position().y, spot.z});
     }
 };
 
@@ -88,6 +94,22 @@ TEST_F(HiveLaundry, FromTheLaundrysDoorEachBayShowsItsColourAboveItsDoorway) {
         EXPECT_GE(pixelsOfHue(screen.capture(), camera, {low - side, low + side, high - side, high + side}, bay.light),
                   kFewestPixels)
             << bay.symbol;
+    }
+}
+
+TEST_F(HiveLaundry, AVacuumThatWaitsAtABayIsNeverStruckFromTheSide) {
+    // Longer than the longest round of the others there and back.
+    constexpr float kWaitSeconds = 14;
+    startPlaying();
+    GestorMiniGame& game = startTheRide();
+    for (const Bay& bay : kBays) {
+        const Marker& doorway = level().marker(std::string("bay.") + bay.symbol);
+        for (const float outOfTheDoorway : {0.0f, 0.5f, 1.0f}) {
+            parkAt(doorway.position + doorway.forward() * outOfTheDoorway);
+            stepSeconds(kWaitSeconds);
+            ASSERT_EQ(game.vidas, GestorMiniGame::kLives)
+                << outOfTheDoorway << " m out of the " << bay.symbol << " bay";
+        }
     }
 }
 
