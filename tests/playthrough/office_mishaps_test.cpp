@@ -141,11 +141,13 @@ TEST_F(Office, NoStepCanBeTakenBeforeItsTurn) {
 }
 
 TEST_F(Office, TheGuardCanBeLuredAgainAndSendsWhoeverHeSeesToTheMaze) {
-    constexpr float kBossAway = 20;
+    // From the crash to the guard's look, with a margin.
+    constexpr float kGuardsTrip = 6;
     beginStory(1);
     const SalJefe& guard = *GestorIA::Instance->Segurata;
     getSecurityPass();
     keepAt([&] { use("SecurityComputer"); });
+    const Vec3 atTheComputer = feet();
     use("Hide/underDesk");
     waitUntil("him to mend it", [&] { return guard.estado == SalJefe::State::enPose; });
     waitUntil("him to sit down", [&] { return guard.estado == SalJefe::State::enTecleando; });
@@ -155,10 +157,11 @@ TEST_F(Office, TheGuardCanBeLuredAgainAndSendsWhoeverHeSeesToTheMaze) {
 
     // The guard sees nobody who is unseen, and he may have used the eye to get past the boss.
     const auto isSeen = [] { return TarniPlayer::Instance->object().tag == tags::Player; };
-    // He will stand by the computer until the guard has looked and the maze has taken him, out of the boss's way.
-    const auto isBossAway = [this] { return distance(boss().object().position(), feet()) > kBossAway; };
+    // He will stand by the computer until the guard has looked, so he crashes it only when the boss's round keeps the
+    // boss out of sight of him for that long. The boss wanders the whole floor, so no fixed distance would do.
+    const auto isClear = [&] { return isSeen() && isOutOfTheBossWayFor(atTheComputer, kGuardsTrip); };
     for (int attempt = 0; attempt < 3; ++attempt) {
-        waitWarily("the eye to wear off and the boss to be away", [&] { return isSeen() && isBossAway(); });
+        waitWarily("the eye to wear off and the boss to be out of the way", isClear);
         keepAt([&] { use("SecurityComputer"); });
         if (isSeen()) break;
         // He has lured the guard unseen, and the computer cannot be crashed again until the guard is back at his desk.

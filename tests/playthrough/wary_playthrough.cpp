@@ -6,6 +6,7 @@
 #include "flow/game/GameGestor.h"
 #include "platform/level.h"
 #include "platform/navigation.h"
+#include "platform/navigation/nav_agent.h"
 #include "player/movement/ControlPlayer.h"
 
 namespace vant {
@@ -71,6 +72,21 @@ std::optional<Vec3> WaryPlaythrough::stepToSafety() const {
         best = pointAlong(path, kDash);
     }
     return best;
+}
+
+bool WaryPlaythrough::isOutOfTheBossWayFor(Vec3 place, float seconds) const {
+    constexpr float kStride = 0.5f;
+    const StateController& him = boss();
+    const Ref<Object> stop = him.targetWayPoint();
+    if (!him.isIn({him.StPatrol, him.StPose}) || !stop) return false;
+    const NavPath way = findPath(bossPlace(), stop->position(), him.agent->areaMask);
+    if (way.status != PathStatus::Complete) return false;
+
+    const float sight = him.enemyStats.lookRange, reach = him.enemyStats.walkSpeed * seconds;
+    for (float along = 0; along < std::min(way.length(), reach); along += kStride) {
+        if (distance(pointAlong(way, along), place) <= sight) return false;
+    }
+    return distance(stop->position(), place) > sight + std::max(0.0f, reach - way.length());
 }
 
 void WaryPlaythrough::dodgeTheBoss() {

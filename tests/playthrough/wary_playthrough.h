@@ -13,6 +13,10 @@ protected:
     void waitWarily(std::string_view what, const std::function<bool()>& condition, float limit = 120);
     /// For `onTheWay`.
     void dodgeTheBoss();
+    /// The boss keeps to his round and, for that many seconds, comes no nearer to that place than his sight reaches.
+    /// Beyond the stop that he is making for, his round is a draw, so he is allowed the rest of the time to come
+    /// straight back.
+    bool isOutOfTheBossWayFor(Vec3 place, float seconds) const;
 
     /// The families of markers that he flees to.
     std::vector<std::string> refuges{"waypoint"};
