@@ -9,6 +9,7 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/preferences.h"
 #include "platform/scene_loading.h"
+#include "platform/scheduler.h"
 #include "player/core/Salud.h"
 #include "player/core/TarnCore.h"
 #include "player/interaction/InteractableDockScript.h"
@@ -163,12 +164,14 @@ TEST_F(OfficeScene, WhenTheEyeRunsOutAHidingPlaceOrACutsceneKeepsThePlayerHidden
 
 TEST_F(OfficeScene, WhatIsDroppedInTheLiftRidesWithItAndStaysAtTheFloorItIsTakenTo) {
     // Dropped just before the ride, it is still settling when the cabin sets off, and the whole way down.
+    // The lowest quality plays at 30 frames a second, the others at 60.
     for (const int quality : {0, 2}) {
-        SCOPED_TRACE(quality == 0 ? "at 30 frames a second" : "at 60 frames a second");
+        SCOPED_TRACE(quality);
         restartWorld();
         prefs::setInt(prefKeys::Calidad, quality);
         beginDay(0);
-        const ControlAscensor& elevator = *findComponent<ControlAscensor>();
+        ASSERT_EQ(targetFrameRate(), quality == 0 ? 30 : 60);
+        ControlAscensor& elevator = *findComponent<ControlAscensor>();
         const Level& level = *findComponent<Level>();
         Object& doll = *findObject("Doll");
         InteractionManagerScript& hands = *InteractionManagerScript::Instance;
@@ -180,7 +183,7 @@ TEST_F(OfficeScene, WhatIsDroppedInTheLiftRidesWithItAndStaysAtTheFloorItIsTaken
         stepSeconds(0.3f);
         ASSERT_EQ(doll.parent(), Ref(elevator.object()));
 
-        findComponent<ControlAscensor>()->CambiaPlanta();
+        elevator.CambiaPlanta();
         ASSERT_TRUE(stepUntil([&] { return !elevator.firstFloor && isFree(); }, 30));
         stepSeconds(10);
         EXPECT_NEAR(doll.position().y, level.marker("lift.bottom").position.y, 0.5f);
