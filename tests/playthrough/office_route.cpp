@@ -61,12 +61,16 @@ void OfficeRoute::keepAt(const std::function<void()>& stretch) {
             if (!hasControl()) stepSeconds(1.2f);
             const GameGestor& game = *GameGestor::Instance;
             const bool isCaught = game.enemigoSucces, isInScene = game.enCinematica && !game.gameOver;
-            if (attempt == kAttempts || !(isCaught || isInMaze() || isInScene)) throw;
+            const bool isRobbed = dynamic_cast<const Robbed*>(&problem) != nullptr;
+            if (attempt == kAttempts || !(isCaught || isRobbed || isInMaze() || isInScene)) throw;
             logInfo("> starting again: {}", problem.what());
             if (isCaught) {
                 waitForNextDay();
             } else if (isInMaze()) {
                 walkOutOfMaze();
+            } else if (isRobbed) {
+                // The stretch takes it up again once it is back.
+                waitForControl();
             } else {
                 // The story can take over on the way, as the meeting does in the room where a clue hangs.
                 watchCutscene("on-the-way");

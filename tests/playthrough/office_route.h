@@ -52,7 +52,8 @@ protected:
     /// Stands before a sticky note and gives the code on it.
     std::string readClue(const char* clue);
     /// Plays a stretch until it goes through, spending days and the continue on it if need be. A cutscene that takes
-    /// over on the way is watched, and the stretch is played again after it.
+    /// over on the way is watched, and the stretch is played again after it, as it is after a catch that only takes
+    /// what he carries.
     void keepAt(const std::function<void()>& stretch);
     /// Until the running cutscene is over, with a snapshot every so often.
     void watchCutscene(std::string_view name);

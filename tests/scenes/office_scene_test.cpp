@@ -5,15 +5,19 @@
 #include "enemies/director/GestorIA.h"
 #include "enemies/machine/StateController.h"
 #include "flow/game/GameGestor.h"
+#include "platform/level.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/preferences.h"
 #include "platform/scene_loading.h"
+#include "platform/scheduler.h"
 #include "player/core/Salud.h"
 #include "player/core/TarnCore.h"
 #include "player/interaction/InteractableDockScript.h"
+#include "player/interaction/InteractablePickupScript.h"
 #include "player/interaction/InteractionManagerScript.h"
 #include "player/movement/ControlPlayer.h"
 #include "puzzles/hive/GestorCables.h"
+#include "puzzles/machines/ControlAscensor.h"
 #include "puzzles/maze/GestorLaberinto.h"
 #include "scenes/catalog.h"
 #include "scenes/hive/hive.h"
@@ -155,6 +159,35 @@ TEST_F(OfficeScene, WhenTheEyeRunsOutAHidingPlaceOrACutsceneKeepsThePlayerHidden
         stepSeconds(1);
         EXPECT_EQ(player.layer(), layers::Player);
         EXPECT_EQ(player.tag, tags::Player);
+    }
+}
+
+TEST_F(OfficeScene, WhatIsDroppedInTheLiftRidesWithItAndStaysAtTheFloorItIsTakenTo) {
+    // Dropped just before the ride, it is still settling when the cabin sets off, and the whole way down.
+    // The lowest quality plays at 30 frames a second, the others at 60.
+    for (const int quality : {0, 2}) {
+        SCOPED_TRACE(quality);
+        restartWorld();
+        prefs::setInt(prefKeys::Calidad, quality);
+        beginDay(0);
+        ASSERT_EQ(targetFrameRate(), quality == 0 ? 30 : 60);
+        ControlAscensor& elevator = *findComponent<ControlAscensor>();
+        const Level& level = *findComponent<Level>();
+        Object& doll = *findObject("Doll");
+        InteractionManagerScript& hands = *InteractionManagerScript::Instance;
+        hands.holdObjectFromGameLoad(*doll.get<InteractablePickupScript>());
+        game().elPlayer->setPosition(level.marker("lift.top").position);
+        stepSeconds(0.5f);
+        hands.DropHeldObject();
+        ASSERT_FALSE(hands.currentHeldObject);
+        stepSeconds(0.3f);
+        ASSERT_EQ(doll.parent(), Ref(elevator.object()));
+
+        elevator.CambiaPlanta();
+        ASSERT_TRUE(stepUntil([&] { return !elevator.firstFloor && isFree(); }, 30));
+        stepSeconds(10);
+        EXPECT_NEAR(doll.position().y, level.marker("lift.bottom").position.y, 0.5f);
+        EXPECT_LT(distance(flat(doll.position()), flat(elevator.object().position())), 2);
     }
 }
 

@@ -17,6 +17,12 @@ struct Caught : Stuck {
     using Stuck::Stuck;
 };
 
+/// Thrown out of a walk when a catch that costs no day, such as the secretary's spray, takes what he carried. It is
+/// given back a few seconds later, where he stood.
+struct Robbed : Caught {
+    using Caught::Caught;
+};
+
 /// An object, given by its name or as itself.
 class Target {
 public:
@@ -135,6 +141,8 @@ private:
     [[noreturn]] void giveUp(std::string_view problem) const;
     void startChapter(const char* entry, int difficulty, const char* scene);
     void checkNotCaught(std::string_view doing);
+    /// What a walk began with in his hands is still there, unless a catch has taken it.
+    void checkStillHolds(const Ref<Object>& carried, std::string_view doing);
     Ref<Object> usableControl(const Target& control) const;
     Vec2 turnToward(Vec3 point) const;
     void stepToward(Vec3 corner, float remaining);

@@ -90,6 +90,14 @@ void Playthrough::checkNotCaught(std::string_view doing) {
     throw Caught(fmt::format("caught at ({:.1f}, {:.1f}, {:.1f}) while {}", feet().x, feet().y, feet().z, doing));
 }
 
+void Playthrough::checkStillHolds(const Ref<Object>& carried, std::string_view doing) {
+    if (!carried || interaction().currentHeldObject == carried || interaction().afterPlayer != carried) return;
+    checkNotCaught(doing);
+    controller_->letGo();
+    throw Robbed(fmt::format("'{}' was taken from his hands at ({:.1f}, {:.1f}, {:.1f}) while {}", carried->name,
+                             feet().x, feet().y, feet().z, doing));
+}
+
 Vec2 Playthrough::turnToward(Vec3 point) const {
     const Vec3 now = view().angles(), wanted = toEuler(lookRotation(point - view().position()));
     return {deltaAngle(now.y, wanted.y), deltaAngle(now.x, wanted.x)};
@@ -164,6 +172,7 @@ void Playthrough::walkTo(Vec3 place, float within) {
     logInfo("> {}", doing);
     checkNotCaught(doing);
     waitForControl();
+    const Ref<Object> carried = interaction().currentHeldObject;
 
     float shortest = kInfinity, lastProgress = gameTime();
     while (hasControl()) {
@@ -171,6 +180,7 @@ void Playthrough::walkTo(Vec3 place, float within) {
         const float beforeWatching = gameTime();
         watchOut();
         if (gameTime() > beforeWatching) shortest = kInfinity;
+        checkStillHolds(carried, doing);
         if (!hasControl()) break;
         const NavPath path = findPath(feet(), place);
         const bool isComplete = path.status == PathStatus::Complete;
@@ -196,6 +206,7 @@ void Playthrough::walkTo(Vec3 place, float within) {
     controller_->letGo();
     stepFrames(2);
     checkNotCaught(doing);
+    checkStillHolds(carried, doing);
 }
 
 void Playthrough::walkTo(const Target& place, float within) {
@@ -294,6 +305,7 @@ void Playthrough::poke(const Target& collider) {
 
 void Playthrough::throwAt(Vec3 point, float speed) {
     constexpr float kGravity = 9.81f;
+    if (!interaction().HasObjectInHand()) giveUp("there is nothing in his hands to throw");
     crouch(false);
     const float flight = distance(view().position(), point) / speed;
     face(point + kUp * (kGravity * flight * flight / 2));

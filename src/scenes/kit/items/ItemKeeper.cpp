@@ -30,8 +30,9 @@ Routine ItemKeeper::followUntilAtRest(Vec3 throwersFeet) {
     bool fellOut = false;
     for (float elapsed = 0; elapsed < kLongestTumble && !fellOut; elapsed += kLookInterval) {
         co_await seconds(kLookInterval);
-        // He has it again, or the level has taken it over.
-        if (body.isKinematic()) co_return;
+        // He has it again, or the level has taken it over. On a carrier, such as the lift, it goes where that takes
+        // it: the ride is no tumble, and the floor that it ends at need not be the one that it was dropped on.
+        if (body.isKinematic() || object().parent()) co_return;
         if (body.isResting()) break;
         fellOut = object().position().y < throwersFeet.y - kLongestFall;
     }
