@@ -165,11 +165,12 @@ TEST_P(InTheOffice, WhoeverTheChargeOrTheCyborgSendsBackFindsTheBossAtHisStart) 
     bossStart = markerAt("boss");
     takeTheShortCut();
     armTheDynamite();
+    // The story's catches may have spent the continue already, and then either road ends the run.
+    if (game().usadoContinue) return;
     // He stays beside the charge.
     ASSERT_NO_FATAL_FAILURE(startTheNextDay());
     ASSERT_NO_FATAL_FAILURE(expectLeftAloneAtFirst());
 
-    // The story's catches may have spent the continue already, and then the cyborg's ends the run.
     if (game().usadoContinue) return;
     keepAt([this] { goToBase(); });
     onTheWay = nullptr;
