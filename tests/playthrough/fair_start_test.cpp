@@ -127,6 +127,7 @@ using AtChristmas = FairStart<Christmas>;
 
 TEST_P(InTheOffice, TheBossForgetsTheChaseAndLeavesWhoeverStaysAtTheStartAlone) {
     beginStory(GetParam());
+    bossStart = markerAt("boss");
     expectFairDaysAfterCatches([this] {
         // He waits in the corridor outside the nap room, where the boss's round passes.
         try {
