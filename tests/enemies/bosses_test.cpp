@@ -109,6 +109,29 @@ TEST_F(Bosses, ADollFellsTheOfficeBossForHisKnockOutTimeAndASecondChangesNothing
     EXPECT_TRUE(stepUntil([&] { return animator().isIn("walk") && length(mind->agent->velocity()) > 1; }, 5));
 }
 
+TEST_F(Bosses, ANewDayPutsTheOfficeBossBackInHisLairForgettingThePlayerUnlessHeLiesFelled) {
+    startOfficeBoss(3);
+    const auto walkAway = [&] {
+        mind->waitInPose = 0;
+        ASSERT_TRUE(stepUntil([&] { return distance(body().position(), kLair.position) > 2; }, 10));
+    };
+    ASSERT_NO_FATAL_FAILURE(walkAway());
+    mind->playerDetected = true;
+    stage.director->putEveryoneBackAtTheStart();
+    EXPECT_THAT(body().position(), IsNear(kLair.position, 0.1f));
+    EXPECT_FALSE(mind->playerDetected);
+
+    ASSERT_NO_FATAL_FAILURE(walkAway());
+    throwDollAt(body());
+    stepSeconds(1);
+    const Vec3 fell = body().position();
+    stage.director->putEveryoneBackAtTheStart();
+    stepSeconds(1);
+    EXPECT_TRUE(isLying());
+    EXPECT_EQ(mind->currentState, mind->StDefeated);
+    EXPECT_THAT(body().position(), IsNear(fell, 0.1f));
+}
+
 TEST_F(Bosses, TheThirdShotChangesTheOfficeBossesSkinASecondLater) {
     startOfficeBoss(3);
     const ChangeSkin& skin = *body().get<ChangeSkin>();

@@ -5,6 +5,8 @@
 #include "enemies/machine/StateController.h"
 #include "flow/game/GameGestor.h"
 #include "platform/level.h"
+#include "platform/localization.h"
+#include "platform/ui/label.h"
 #include "playthrough/christmas_player.h"
 #include "playthrough/hive_route.h"
 #include "playthrough/office_route.h"
@@ -16,6 +18,16 @@ constexpr float kIdleSeconds = 5;
 constexpr int kCatches = 3;
 /// A player who is offered the continue may take his time over it, while the boss walks on.
 constexpr float kMakingUpHisMind = 20;
+/// Longer than the day text stands before control comes back, with an advert after the death.
+constexpr float kDayTextSeconds = 15;
+/// Close enough to the nap room's door to be at it when the player comes back from the maze.
+constexpr float kByTheDoor = 4;
+constexpr float kShortOfTheExit = 1.5f;
+/// From the end of a day, a cutscene of the catch among it, to the next day's text.
+constexpr float kToTheNextDay = 60;
+constexpr float kAtHisStart = 1;
+/// From stepping onto a spiral to control in the maze.
+constexpr float kHypnosisSeconds = 10;
 
 GameGestor& game() { return *GameGestor::Instance; }
 StateController& boss() { return *GestorIA::Instance->Boss; }
@@ -44,18 +56,35 @@ protected:
         EXPECT_FALSE(game().enemigoSucces) << "on day " << game().jugadas;
     }
 
-    /// From a catch to control on the next day; nobody remembers him at its first frame.
+    /// From the end of a day to control on the next: nobody remembers him at its first frame, and nobody catches him
+    /// while he stands frozen under its text.
     void startTheNextDay() {
-        const int day = game().jugadas;
-        ASSERT_TRUE(this->stepUntil([&] { return game().jugadas != day; }, 15));
-        const Ref<StateController> seer = watcher();
-        EXPECT_FALSE(seer) << seer->object().name << " still has him in mind at the start of day " << game().jugadas;
-        if (this->stepUntil([this] { return this->canChoose("Continue"); }, 2)) {
+        ASSERT_TRUE(this->stepUntil([this] { return isDayTextShown() || this->canChoose("Continue"); }, kToTheNextDay));
+        if (this->canChoose("Continue")) {
             this->stepSeconds(kMakingUpHisMind);
             this->choose("Continue");
         }
-        this->waitUntil("the next day", [this] { return this->dealWithInterruption(), this->hasControl(); });
+        // The continue is bought with a video.
+        this->waitUntil("the day text", [this] { return this->dealWithInterruption(), isDayTextShown(); });
+        const Ref<StateController> seer = watcher();
+        EXPECT_FALSE(seer) << seer->object().name << " still has him in mind at the start of day " << game().jugadas;
+        if (bossStart) {
+            EXPECT_LT(distance(boss().object().position(), *bossStart), kAtHisStart)
+                << "the boss begins day " << game().jugadas << " where the last one left him";
+        }
+        const float from = gameTime();
+        while (!this->hasControl()) {
+            if (!this->dealWithInterruption()) this->stepFrames();
+            ASSERT_FALSE(game().enemigoSucces)
+                << "caught " << gameTime() - from << " s into the text of day " << game().jugadas;
+            ASSERT_LT(gameTime(), from + kDayTextSeconds) << "day " << game().jugadas << " gives him no control";
+        }
     }
+
+    /// Where the boss stands when a day begins, if the test knows it.
+    std::optional<Vec3> bossStart;
+
+    static bool isDayTextShown() { return game().diaEmpezado->text.starts_with(translate("BDayText")); }
 
     void walkIntoTheBoss() {
         const auto lookout = std::exchange(this->onTheWay, nullptr);
@@ -80,12 +109,25 @@ protected:
     }
 };
 
-using InTheOffice = FairStart<OfficeRoute>;
+class InTheOffice : public FairStart<OfficeRoute> {
+protected:
+    /// Steps onto a spiral, and off and on again until it takes him.
+    void fallIntoTheMaze() {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            walkTo("SpiralZone");
+            if (stepUntil([this] { return isInMaze() && hasControl(); }, kHypnosisSeconds)) return;
+            walkTo(level().marker("door.rest").pointAt(kBack * 1.5f));
+        }
+        FAIL() << "no spiral takes him to the maze";
+    }
+};
+
 using InTheHive = FairStart<HiveRoute>;
 using AtChristmas = FairStart<Christmas>;
 
 TEST_P(InTheOffice, TheBossForgetsTheChaseAndLeavesWhoeverStaysAtTheStartAlone) {
     beginStory(GetParam());
+    bossStart = markerAt("boss");
     expectFairDaysAfterCatches([this] {
         // He waits in the corridor outside the nap room, where the boss's round passes.
         try {
@@ -95,6 +137,53 @@ TEST_P(InTheOffice, TheBossForgetsTheChaseAndLeavesWhoeverStaysAtTheStartAlone) 
         }
         ASSERT_TRUE(stepUntil([] { return game().enemigoSucces; }, 15 * 60));
     });
+}
+
+TEST_P(InTheOffice, WhoeverComesBackFromTheMazeFindsTheBossAtHisStart) {
+    beginStory(GetParam());
+    bossStart = markerAt("boss");
+    const Vec3 napRoomDoor = markerAt("door.rest");
+    const auto isBossByTheDoor = [&] { return distance(boss().object().position(), napRoomDoor) < kByTheDoor; };
+    ASSERT_NO_FATAL_FAILURE(expectLeftAloneAtFirst());
+    for (int visit = 0; visit < kCatches; ++visit) {
+        try {
+            ASSERT_NO_FATAL_FAILURE(fallIntoTheMaze());
+            // He waits at the exit until the boss's round brings him by the nap room, unless the time runs out first.
+            walkTo("MazeExit", kShortOfTheExit);
+            if (stepUntil([&] { return isBossByTheDoor() || !hasControl(); }, 60) && hasControl()) {
+                walkTo("MazeExit", 0.1f);
+            }
+        } catch (const Caught&) {
+            // The boss met him on his way to the spiral.
+        }
+        ASSERT_NO_FATAL_FAILURE(startTheNextDay());
+        ASSERT_NO_FATAL_FAILURE(expectLeftAloneAtFirst());
+    }
+}
+
+TEST_P(InTheOffice, WhoeverTheChargeOrTheCyborgSendsBackFindsTheBossAtHisStart) {
+    beginStory(GetParam());
+    bossStart = markerAt("boss");
+    takeTheShortCut();
+    armTheDynamite();
+    // The story's catches may have spent the continue already, and then either road ends the run.
+    if (game().usadoContinue) return;
+    // He stays beside the charge.
+    ASSERT_NO_FATAL_FAILURE(startTheNextDay());
+    ASSERT_NO_FATAL_FAILURE(expectLeftAloneAtFirst());
+
+    if (game().usadoContinue) return;
+    keepAt([this] { goToBase(); });
+    onTheWay = nullptr;
+    try {
+        walkTo(markerAt("cyborg") + kBack * 3.0f);
+    } catch (const Caught&) {
+        // It walks its round too, and may meet him on the way.
+    }
+    waitUntil(
+        "the cyborg", [] { return game().enCinematica; }, 240);
+    ASSERT_NO_FATAL_FAILURE(startTheNextDay());
+    ASSERT_NO_FATAL_FAILURE(expectLeftAloneAtFirst());
 }
 
 TEST_P(InTheHive, TheDarkBossForgetsTheChaseAndLeavesWhoeverStaysAtTheStartAlone) {

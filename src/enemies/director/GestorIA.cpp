@@ -167,6 +167,13 @@ Routine GestorIA::releaseTower() {
     torre->setLayer(layers::Default);
 }
 
+void GestorIA::putEveryoneBackAtTheStart() {
+    for (const Ref<StateController>& enemy : Controllers) {
+        // One who is down gets up where he fell, and one whose catch is under way is put back by its end.
+        if (enemy->object().isActive() && !enemy->knockedOut && !enemy->golpeando) enemy->CheckPoint1();
+    }
+}
+
 void GestorIA::WayPoint1() {
     logInfo("llamando");
     if (tr1Pasillo) tr1Pasillo->armTheTrigger();

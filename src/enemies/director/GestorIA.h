@@ -76,6 +76,9 @@ public:
     void ActivaSeguridad();
     /// Puts every enemy back at its start.
     void WayPoint1();
+    /// A day begins, whatever ended the last: every enemy on his feet is back at his start and has forgotten the
+    /// player, as after his own catch.
+    void putEveryoneBackAtTheStart();
     bool persiguiendo() const { return mePuedoEsconde; }
 
     /// An enemy has reached a waypoint that raises that event.

@@ -77,6 +77,7 @@ void GameGestor::beginNextDay() {
     miCamara->inhypno = false;
     enemigoSucces = false;
     pistas->text.clear();
+    GestorIA::Instance->putEveryoneBackAtTheStart();
     GestorIA::Instance->ActivaBoss();
     miCamara->canLook = true;
     start(StartParty());
@@ -108,6 +109,7 @@ void GameGestor::ContinuaVida() {
     TarniPlayer::Instance->object().setLayer(layers::Player);
     StartLive->DoCustomFade(1, 1, 0.1f);
     CambioAudio(false);
+    GestorIA::Instance->putEveryoneBackAtTheStart();
     GestorIA::Instance->ActivaBoss();
     ventanaOver->setActive(false);
     enemigoSucces = false;

@@ -62,6 +62,7 @@ Lord addLord(const LevelStage& stage, Refs<Object> round) {
     hunter.mind.imLord = true;
     hunter.root.setActive(false);
     stage.director->Lord = hunter.mind;
+    stage.director->Controllers.emplace_back(hunter.mind);
     stage.director->myLayerMask = LayerMask::of({layers::Default});
     return {hunter, lord};
 }
