@@ -174,26 +174,14 @@ TEST_P(InTheOffice, WhoeverTheChargeOrTheCyborgSendsBackFindsTheBossAtHisStart) 
 
     if (game().usadoContinue) return;
     keepAt([this] { goToBase(); });
-    onTheWay = nullptr;
-    try {
-        walkTo(markerAt("cyborg") + kBack * 3.0f);
-    } catch (const Caught&) {
-        // It walks its round too, and may meet him on the way.
-    }
-    waitUntil(
-        "the cyborg", [] { return game().enCinematica; }, 240);
+    walkIntoTheCyborg();
     ASSERT_NO_FATAL_FAILURE(startTheNextDay());
     ASSERT_NO_FATAL_FAILURE(expectLeftAloneAtFirst());
 }
 
 TEST_P(InTheHive, TheDarkBossForgetsTheChaseAndLeavesWhoeverStaysAtTheStartAlone) {
     begin(Controls::KeyboardAndMouse, GetParam());
-    choose("Skip");
-    meetTheParents();
-    openTheLocks();
-    enterTheCorridor();
-    runTheCorridor();
-    wakeTheBoss();
+    leaveTheQuarters();
     waitForControl();
     expectFairDaysAfterCatches([this] { walkIntoTheBoss(); });
 }

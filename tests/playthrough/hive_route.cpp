@@ -174,6 +174,15 @@ void HiveRoute::openTheLocks() {
     waitForControl();
 }
 
+void HiveRoute::leaveTheQuarters() {
+    choose("Skip");
+    meetTheParents();
+    openTheLocks();
+    enterTheCorridor();
+    runTheCorridor();
+    wakeTheBoss();
+}
+
 void HiveRoute::enterTheCorridor() {
     walkTo(placeOf("corridor-exit"));
     face(placeOf("door.code") + kUp * 1.4f);

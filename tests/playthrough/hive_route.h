@@ -23,6 +23,9 @@ protected:
     /// Through the three shutters into the airlock.
     void runTheCorridor();
 
+    /// From the intro, skipped, through the quarters and the corridor, until the boss is awake.
+    void leaveTheQuarters();
+
     // The plant.
 
     /// From now on his walks give way to the boss.

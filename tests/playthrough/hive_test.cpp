@@ -20,15 +20,6 @@ protected:
     static GameGestor& game() { return *GameGestor::Instance; }
     static Vec3 boss() { return GestorIA::Instance->Boss->object().position(); }
 
-    void leaveTheQuarters() {
-        choose("Skip");
-        meetTheParents();
-        openTheLocks();
-        enterTheCorridor();
-        runTheCorridor();
-        wakeTheBoss();
-    }
-
     void expectEnding(std::string_view key) {
         watchCutscene("ending", [] { return game().botonAMenu->isActive(); });
         stepSeconds(3);

@@ -177,14 +177,7 @@ TEST_F(Office, ACatchByTheCyborgCostsADayAndTheBombCanBeFetchedAgain) {
 
     takeInHand("SUPERBOMB");
     const int day = game().jugadas;
-    onTheWay = nullptr;
-    try {
-        walkTo(markerAt("cyborg") + kBack * 3.0f);
-    } catch (const Caught&) {
-        // It walks its round too, and may meet him on the way.
-    }
-    waitUntil(
-        "the cyborg", [] { return game().enCinematica; }, 240);
+    walkIntoTheCyborg();
     watchCutscene("catch");
     waitForControl();
     EXPECT_EQ(game().jugadas, day + 1);

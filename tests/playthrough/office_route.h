@@ -99,6 +99,8 @@ protected:
     // These two do nothing where he is there already.
     void goToBase();
     void goToOffice();
+    /// Walks up to the cyborg in the base, unwary, until it has caught him and its cutscene has begun.
+    void walkIntoTheCyborg();
     /// Walks into the briefing room, and so unlocks the cyborg's hall.
     void hearTheOffer();
     void collectBombParts();

@@ -66,6 +66,18 @@ void OfficeRoute::goToOffice() {
     if (isInBase()) teleport("BaseTeleport", "ToOffice");
 }
 
+void OfficeRoute::walkIntoTheCyborg() {
+    constexpr float kShortOfIt = 3, kLimit = 240;
+    onTheWay = nullptr;
+    try {
+        walkTo(markerAt("cyborg") + kBack * kShortOfIt);
+    } catch (const Caught&) {
+        // It walks its round too, and may meet him on the way.
+    }
+    waitUntil(
+        "the cyborg", [] { return GameGestor::Instance->enCinematica; }, kLimit);
+}
+
 void OfficeRoute::hearTheOffer() {
     keepAt([&] {
         goToBase();
