@@ -312,15 +312,19 @@ void Christmas::walkIntoBoss() {
     const auto isOver = [&] {
         return canChoose("BackToMenu") || (isCountingDown && GameGestor::Instance->tiempoSalir == 0);
     };
+    // The boss may also take him while he stands beside him after a walk, rather than on the way.
+    const auto isCaught = [] { return GameGestor::Instance->enemigoSucces; };
     try {
         for (int i = 0; i < 100; ++i) {
             waitUntil(
-                "control or the end", [&] { return hasControl() || isOver(); }, 120);
+                "control, a catch or the end", [&] { return hasControl() || isCaught() || isOver(); }, 120);
             if (isOver()) return;
+            if (isCaught()) break;
             walkTo(boss().object().position(), 2);
             stepSeconds(0.5f);
         }
-        ADD_FAILURE() << "the boss takes no notice";
+        if (!isCaught()) ADD_FAILURE() << "the boss takes no notice";
+        onTheWay = lookout;
     } catch (const Caught&) {
         onTheWay = lookout;
     }
