@@ -111,11 +111,14 @@ protected:
 
 class InTheOffice : public FairStart<OfficeRoute> {
 protected:
-    /// Steps onto a spiral, and off and on again until it takes him.
+    /// Steps onto a spiral, and off and on again until it takes him. A catch on the way ends the attempt as one.
     void fallIntoTheMaze() {
         for (int attempt = 0; attempt < 3; ++attempt) {
             walkTo("SpiralZone");
-            if (stepUntil([this] { return isInMaze() && hasControl(); }, kHypnosisSeconds)) return;
+            if (stepUntil([this] { return (isInMaze() && hasControl()) || game().enemigoSucces; }, kHypnosisSeconds)) {
+                if (game().enemigoSucces) throw Caught("caught while standing on a spiral");
+                return;
+            }
             walkTo(level().marker("door.rest").pointAt(kBack * 1.5f));
         }
         FAIL() << "no spiral takes him to the maze";
@@ -146,6 +149,8 @@ TEST_P(InTheOffice, WhoeverComesBackFromTheMazeFindsTheBossAtHisStart) {
     const auto isBossByTheDoor = [&] { return distance(boss().object().position(), napRoomDoor) < kByTheDoor; };
     ASSERT_NO_FATAL_FAILURE(expectLeftAloneAtFirst());
     for (int visit = 0; visit < kCatches; ++visit) {
+        // A continue goes on with the day in which he has been to the maze already, and the next catch ends the run.
+        if (game().usadoContinue) return;
         try {
             ASSERT_NO_FATAL_FAILURE(fallIntoTheMaze());
             // He waits at the exit until the boss's round brings him by the nap room, unless the time runs out first.

@@ -249,19 +249,28 @@ TEST_F(Office, CatchesWithTheStickInHandAndAtTheKeyboardLeaveItWinnable) {
     onTheWay = wary;
     fetch(USBKEY);
 
-    keepAt([&] {
-        onTheWay = wary;
-        walkTo(markerAt("arch.secretary") + kForward * 3.0f);
-        onTheWay = {};
-        const auto isComing = [&] {
-            return boss().currentState == boss().StChase && distance(boss().object().position(), feet()) < 5;
-        };
-        waitWarily("the boss to come for him", isComing, 1200);
-        startTyping();
-    });
+    // A boss who chases him sees only ahead, so the few steps to the keyboard may take him out of sight, and then
+    // the boss walks on: he types a wrong word to get up, and draws the boss to him again.
+    constexpr int kDraws = 3;
+    constexpr float kFindingSeconds = 10;
+    bool isFound = false;
+    for (int draw = 0; draw < kDraws && !isFound; ++draw) {
+        if (draw > 0) type("no");
+        keepAt([&] {
+            onTheWay = wary;
+            walkTo(markerAt("arch.secretary") + kForward * 3.0f);
+            onTheWay = {};
+            const auto isComing = [&] {
+                return boss().currentState == boss().StChase && distance(boss().object().position(), feet()) < 5;
+            };
+            waitWarily("the boss to come for him", isComing, 1200);
+            startTyping();
+        });
+        ASSERT_TRUE(isTextKeyboardShown());
+        isFound = stepUntil(isCaught, kFindingSeconds);
+    }
     onTheWay = wary;
-    ASSERT_TRUE(isTextKeyboardShown());
-    waitUntil("the boss to find him", isCaught, 10);
+    ASSERT_TRUE(isFound) << "the boss never finds him at the keyboard";
     waitForNextDay();
     EXPECT_FALSE(isTextKeyboardShown());
 
