@@ -20,6 +20,16 @@ protected:
     static GameGestor& game() { return *GameGestor::Instance; }
     static Vec3 boss() { return GestorIA::Instance->Boss->object().position(); }
 
+    /// From the awake boss, by the shortest way, to the machine that ends the level.
+    void startTheMachineThroughThePlant() {
+        fellTheGuard();
+        shortCircuitTheSpiders();
+        enterTheGallery();
+        powerTheMachine();
+        dropBoxes(4);
+        startTheMachine();
+    }
+
     void expectEnding(std::string_view key) {
         watchCutscene("ending", [] { return game().botonAMenu->isActive(); });
         stepSeconds(3);
@@ -117,12 +127,7 @@ TEST_F(Hive, MashingTheSkipKeyThroughTheEndingStopsAtTheEndScreen) {
         SCOPED_TRACE(testing::PrintToString(controls));
         begin(controls, 0);
         leaveTheQuarters();
-        fellTheGuard();
-        shortCircuitTheSpiders();
-        enterTheGallery();
-        powerTheMachine();
-        dropBoxes(4);
-        startTheMachine();
+        startTheMachineThroughThePlant();
         const float skippedAfter = mashThroughTheEnding(key);
         EXPECT_GE(skippedAfter, 0.5f) << "the skip button that has just appeared takes no press";
         EXPECT_LT(skippedAfter, 1) << "but the first press after that skips";
@@ -193,12 +198,7 @@ TEST_F(Hive, CanBeWonWithTheDarkBossHunting) {
     begin(Controls::KeyboardAndMouse, 2);
     leaveTheQuarters();
     startDodging();
-    fellTheGuard();
-    shortCircuitTheSpiders();
-    enterTheGallery();
-    powerTheMachine();
-    dropBoxes(4);
-    startTheMachine();
+    startTheMachineThroughThePlant();
     expectEnding("Kestrel/tip2Maq");
 }
 
